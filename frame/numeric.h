@@ -1,0 +1,50 @@
+// Conversions the gauges make, defined for every double the simulator can
+// deliver (NaN, infinities, huge values, -0.0) and giving what the 32-bit x86
+// conversion instructions give.
+#pragma once
+
+#include <cstdint>
+
+// Truncation toward zero; NaN and values outside the 32-bit range give
+// INT32_MIN, the x86 "integer indefinite" value.
+constexpr int32_t trunc_i32(double v) {
+    if (!(v > -2147483649.0 && v < 2147483648.0)) return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
+// The low 16 bits of the 32-bit truncation.
+constexpr int16_t trunc_i16(double v) {
+    return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(trunc_i32(v))));
+}
+
+constexpr int16_t low16(int32_t v) {
+    return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(v)));
+}
+
+// Truncation to an unsigned 32-bit integer; a negative value keeps its two's
+// complement bits, as the x86 conversion leaves them.
+constexpr uint32_t trunc_u32(double v) {
+    if (v >= 0.0 && v < 4294967296.0) return static_cast<uint32_t>(v);
+    return static_cast<uint32_t>(trunc_i32(v));
+}
+
+// A simulator variable is on only at exactly 1.0.
+constexpr bool is_on(double v) { return v == 1.0; }
+
+// 32-bit integer arithmetic that wraps as the x86 instructions do.
+constexpr int32_t wrap_add(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+constexpr int32_t wrap_sub(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+constexpr int32_t wrap_mul(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+// Division that truncates toward zero; INT32_MIN / -1 wraps to INT32_MIN and
+// a zero divisor gives 0 (callers guard against it where it matters).
+constexpr int32_t wrap_div(int32_t a, int32_t b) {
+    if (b == 0) return 0;
+    if (a == INT32_MIN && b == -1) return INT32_MIN;
+    return a / b;
+}

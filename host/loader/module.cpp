@@ -1,0 +1,111 @@
+#include "host/loader/module.h"
+
+#include <atomic>
+#include <cstring>
+#include <system_error>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#include <unistd.h>
+#endif
+
+namespace vorlan {
+namespace {
+
+#if defined(_WIN32)
+void* open_library(const std::filesystem::path& file, std::string& error) {
+    HMODULE handle = LoadLibraryW(file.wstring().c_str());
+    if (!handle) error = "the system could not load it (error " + std::to_string(GetLastError()) + ")";
+    return reinterpret_cast<void*>(handle);
+}
+void* find_symbol(void* library, const char* name) {
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
+}
+void close_library(void* library) { FreeLibrary(static_cast<HMODULE>(library)); }
+unsigned long process_id() { return GetCurrentProcessId(); }
+#else
+void* open_library(const std::filesystem::path& file, std::string& error) {
+    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* reason = dlerror();
+        error = reason ? reason : "dlopen failed";
+    }
+    return handle;
+}
+void* find_symbol(void* library, const char* name) { return dlsym(library, name); }
+void close_library(void* library) { dlclose(library); }
+unsigned long process_id() { return static_cast<unsigned long>(getpid()); }
+#endif
+
+std::filesystem::path private_copy_of(const std::filesystem::path& file) {
+    static std::atomic<unsigned> counter{0};
+    const auto dir = std::filesystem::temp_directory_path() / "vorlan-modules";
+    std::filesystem::create_directories(dir);
+    const auto copy = dir / ("Vorlan-" + std::to_string(process_id()) + "-" +
+                             std::to_string(counter++) + file.extension().string());
+    std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+    return copy;
+}
+
+}  // namespace
+
+Module::Module(const std::filesystem::path& file, bool private_copy) : file_(file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        throw LoadError(file.string() + ": no such module file");
+    std::filesystem::path target = file;
+    if (private_copy) target = copy_ = private_copy_of(file);
+
+    std::string error;
+    library_ = open_library(target, error);
+    if (!library_) {
+        if (!copy_.empty()) std::filesystem::remove(copy_, ec);
+        throw LoadError(file.string() + ": cannot load the module: " + error);
+    }
+    linkage_ = static_cast<ModuleLinkage*>(find_symbol(library_, "Linkage"));
+    imports_ = static_cast<ImportTable*>(find_symbol(library_, "ImportTable"));
+    if (!linkage_ || !imports_) {
+        const char* missing = !linkage_ ? "Linkage" : "ImportTable";
+        close_library(library_);
+        if (!copy_.empty()) std::filesystem::remove(copy_, ec);
+        throw LoadError(file.string() + ": not a gauge module: it exports no " + missing);
+    }
+    // The service table goes in before any call into the module.
+    for (ImportEntry* entry = &imports_->host; entry->id != 0; ++entry)
+        if (entry->id == IMPORT_HOST_SERVICES) entry->services = &services_;
+}
+
+Module::~Module() {
+    close_library(library_);
+    std::error_code ec;
+    if (!copy_.empty()) std::filesystem::remove(copy_, ec);
+}
+
+std::vector<GaugeHeader*> Module::gauges() const {
+    std::vector<GaugeHeader*> list;
+    for (GaugeHeader* gauge : linkage_->gauges) {
+        if (!gauge) break;
+        list.push_back(gauge);
+    }
+    return list;
+}
+
+GaugeHeader* Module::find(const std::string& name) const {
+    for (GaugeHeader* gauge : gauges())
+        if (gauge->name && name == gauge->name) return gauge;
+    return nullptr;
+}
+
+std::filesystem::path module_beside_program() {
+#if defined(_WIN32)
+    wchar_t buffer[MAX_PATH];
+    GetModuleFileNameW(nullptr, buffer, MAX_PATH);
+    return std::filesystem::path(buffer).parent_path() / "Vorlan.gau";
+#else
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Vorlan.gau";
+#endif
+}
+
+}  // namespace vorlan

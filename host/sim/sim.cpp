@@ -1,0 +1,61 @@
+#include "host/sim/sim.h"
+
+#include <array>
+#include <cstring>
+
+namespace vorlan {
+namespace {
+
+std::array<std::span<const Reaction>, 3> all_reactions() {
+    return {electrical_reactions(), lighting_reactions(), engine_reactions()};
+}
+
+}  // namespace
+
+Sim::Sim() { vars_[VAR_TICK] = 0.0; }
+
+double Sim::get(uint32_t id) const {
+    auto found = vars_.find(id);
+    return found == vars_.end() ? 0.0 : found->second;
+}
+
+void Sim::set(uint32_t id, double value) { vars_[id] = value; }
+
+void Sim::set_bcd(uint32_t id, uint32_t code) {
+    unsigned char bytes[sizeof(double)] = {};
+    std::memcpy(bytes, &code, sizeof code);
+    double value;
+    std::memcpy(&value, bytes, sizeof value);
+    vars_[id] = value;
+}
+
+uint32_t Sim::get_bcd(uint32_t id) const {
+    const double value = get(id);
+    uint32_t     code;
+    std::memcpy(&code, &value, sizeof code);
+    return code;
+}
+
+void Sim::toggle(uint32_t id) { set(id, get(id) == 1.0 ? 0.0 : 1.0); }
+
+Keys Sim::take_keys() {
+    Keys taken;
+    taken.swap(keys_);
+    return taken;
+}
+
+void Sim::send_key(uint32_t event, int32_t value) {
+    keys_.push_back({event, value});
+    if (!reactive_) return;
+    for (std::span<const Reaction> reactions : all_reactions())
+        for (const Reaction& reaction : reactions)
+            if (reaction.event == event) reaction.apply(*this, value);
+}
+
+void Sim::tick() {
+    vars_[VAR_TICK] = get(VAR_TICK) + 1.0;
+    if (!reactive_) return;
+    for (Model model : engine_models()) model(*this);
+}
+
+}  // namespace vorlan

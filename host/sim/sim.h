@@ -1,0 +1,72 @@
+// The simulator stand-in: the variables the module reads, the tick counter,
+// the key events it receives, and the reactions a simulator shows to them.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <vector>
+
+namespace vorlan {
+
+struct Key {
+    uint32_t event;
+    int32_t  value;
+    friend bool operator==(const Key&, const Key&) = default;
+};
+using Keys = std::vector<Key>;
+
+class Sim;
+
+// How the simulator answers one key event.
+struct Reaction {
+    uint32_t event;
+    void (*apply)(Sim& sim, int32_t value);
+};
+
+// A part of the simulator that moves with time, stepped once a tick.
+using Model = void (*)(Sim& sim);
+
+// The reactions and models of each system, each in a file of its own.
+std::span<const Reaction> electrical_reactions();
+std::span<const Reaction> lighting_reactions();
+std::span<const Reaction> engine_reactions();
+std::span<const Model>    engine_models();
+
+inline constexpr uint32_t VAR_TICK = 0x1;
+inline constexpr double   TICKS_PER_SECOND = 18.0;
+
+class Sim {
+  public:
+    Sim();
+
+    double   get(uint32_t id) const;
+    void     set(uint32_t id, double value);
+    // A BCD variable: the code as an unsigned 32-bit integer in the first
+    // four bytes of the value.
+    void     set_bcd(uint32_t id, uint32_t code);
+    uint32_t get_bcd(uint32_t id) const;
+    // Flips a switch variable between 0.0 and 1.0 (anything else counts as off).
+    void     toggle(uint32_t id);
+
+    // Every key event received, in order, with its value.
+    const Keys& keys() const { return keys_; }
+    Keys        take_keys();
+    // Receives a key event from the module or the panel, and reacts to it.
+    void        send_key(uint32_t event, int32_t value);
+
+    // Advances the tick counter by one and steps the models.
+    void tick();
+    uint32_t ticks() const { return static_cast<uint32_t>(get(VAR_TICK)); }
+
+    // Turns the simulator's reactions off (or on again), for tests that play
+    // the simulator by hand.
+    void set_reactive(bool reactive) { reactive_ = reactive; }
+
+  private:
+    std::map<uint32_t, double> vars_;
+    Keys                       keys_;
+    bool                       reactive_ = true;
+};
+
+}  // namespace vorlan
