@@ -6,3 +6,15 @@
 // 1 while electrical power is available: the battery master is on or an
 // engine is running. Worked out by CLOCK every frame.
 extern int32_t power_available;
+
+// BATTERYSW: 0 external power, 1 off, 2 battery (also its icon's image).
+extern int32_t battery_switch;
+// 1 once the switch was put to external power while ground power was available.
+extern int32_t ext_power_on;
+// 1 while the ground power cart is connected and ready (the ground crew's).
+extern int32_t ext_power_available;
+// 1 while the ground crew's air cart supplies air (MECH_CALL's).
+extern int32_t ground_air_connected;
+
+// The battery switch's start position, run by CLOCK on SVC_INIT.
+void battery_switch_start_position();

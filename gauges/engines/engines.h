@@ -1,0 +1,19 @@
+// The module's engine model: one record per engine, engine 1 first, through
+// which the fuel levers, START switches and engine gauges work together.
+#pragma once
+
+#include <cstdint>
+
+struct EngineState {
+    int32_t start_switch;        // 0 off, 1 on without effect, 2 on with the starter engaged
+    int32_t fuel_lever_open;     // 0 closed, 1 open
+    float   n2_percent;          // N2 as the module shows and uses it
+    float   n2_units;            // n2_percent modulo 10, for the units pointer
+    int32_t starter_engaged;     // 1 from engagement until abandoned or the fuel lever closes
+    float   fuel_timer;          // ticks since the fuel lever opened, / 9 (2 a second)
+    int32_t lightoff_commanded;  // 1 once the light-off command went out
+    int32_t starter_tick;        // tick when the starter engaged
+    int32_t fuel_tick;           // tick when the fuel lever opened with power
+};
+
+extern EngineState engine_state[4];  // THROTTLE_QUAD's
