@@ -36,7 +36,7 @@ if $needs_i386 && ! dpkg --print-foreign-architectures | grep -qx i386; then
   dpkg --add-architecture i386
 fi
 export DEBIAN_FRONTEND=noninteractive
-if ! { apt-get update -q && apt-get install -y -q --no-install-recommends "${missing[@]}"; }; then
+if ! { apt-get update -q && apt-get install -y -q "${missing[@]}"; }; then
   echo "deps: could not install ${missing[*]}" >&2
   [ "$1" = win32 ] && exit 3
   exit 1
