@@ -41,31 +41,112 @@ constexpr Icon switch_icon(uint32_t first_bitmap, uint32_t image_count, uint32_t
 
 // A two-position switch: one click area that flips the position between off
 // and on, clicking each time and sending the event of the new state (the
-// same event both ways where the simulator's command is a toggle).
+// same event both ways where the simulator's command is a toggle). A switch
+// the simulator knows nothing of has no variable and no events; one whose
+// sound needs a condition (the cabin chime needs power) names the flag.
 struct TwoPositionSwitch {
-    int32_t*   position;
-    SimVar*    sim_var;    // on SVC_INIT: off if 0.0, on otherwise
-    int32_t    off;
-    int32_t    on;
-    uint32_t   on_event;
-    uint32_t   off_event;
-    SoundSlot* sound;
+    int32_t*       position;
+    SimVar*        sim_var;      // on SVC_INIT: off if 0.0, on otherwise; none: not read
+    int32_t        off;
+    int32_t        on;
+    uint32_t       on_event;     // 0: none
+    uint32_t       off_event;    // 0: none
+    SoundSlot*     sound;
+    const int32_t* sound_needs;  // when set, the sound is heard only while this is 1
 };
 
 template <const TwoPositionSwitch& S>
 void VORLAN_CALL two_position_service(GaugeHeader*, uint32_t service_id, uint32_t) {
-    if (service_id == SVC_INIT) *S.position = read_value(*S.sim_var) == 0.0 ? S.off : S.on;
+    if constexpr (S.sim_var != nullptr)
+        if (service_id == SVC_INIT) *S.position = read_value(*S.sim_var) == 0.0 ? S.off : S.on;
     SoundSlot* const slots[] = {S.sound};
     connect_sounds(service_id, slots);
 }
 
 template <const TwoPositionSwitch& S>
 int32_t VORLAN_CALL two_position_click(MousePoint*, uint32_t) {
-    const bool turning_on = *S.position == S.off;
-    play_sound(*S.sound, PLAY_ONCE);
-    send_key_event(turning_on ? S.on_event : S.off_event);
+    const bool     turning_on = *S.position == S.off;
+    const uint32_t event      = turning_on ? S.on_event : S.off_event;
+    if (S.sound_needs == nullptr || *S.sound_needs == 1) play_sound(*S.sound, PLAY_ONCE);
+    if (event != 0) send_key_event(event);
     *S.position = turning_on ? S.on : S.off;
     return 0;
+}
+
+// A stepped lever: an upper and a lower area move it one position up or
+// down, between two end stops. A step that lands within the stops is heard
+// and sends the key events of that step, in order; a step past a stop is
+// put back to it, silently. Positions are image indices of the lever art
+// (LEVER_UP .. LEVER_DOWN), and each step's events are listed by the
+// position it reaches.
+struct LeverStep {
+    uint32_t events[2];  // 0: none
+};
+
+struct SteppedLever {
+    int32_t*   position;
+    int32_t    top;         // the upper end stop
+    int32_t    bottom;      // the lower end stop
+    SoundSlot* sound;
+    LeverStep  up_to[3];    // events of a step up, by the position reached
+    LeverStep  down_to[3];  // events of a step down, by the position reached
+};
+
+// The three-position lever's areas: the upper half moves it up, the lower
+// half down, with one row between them that takes no click.
+inline constexpr Box LEVER_UP_AREA   = {0, 0, 30, 18};
+inline constexpr Box LEVER_DOWN_AREA = {0, 19, 30, 18};
+// The big lever's areas overlap in rows 25 to 35, where the upper one,
+// listed first, takes the click.
+inline constexpr Box BIG_LEVER_UP_AREA   = {0, 0, 25, 36};
+inline constexpr Box BIG_LEVER_DOWN_AREA = {0, 25, 25, 36};
+
+// The big levers that only show their own position: centred and down, the
+// top image never reached, no simulator variable and no key event.
+constexpr SteppedLever big_lever(int32_t* position) {
+    return {.position = position,
+            .top      = LEVER_CENTRED,
+            .bottom   = LEVER_DOWN,
+            .sound    = &bigswitch_click_slot};
+}
+
+inline void step_lever(const SteppedLever& lever, int32_t step) {
+    const int32_t reached = *lever.position + step;
+    if (reached < lever.top) {
+        *lever.position = lever.top;
+        return;
+    }
+    if (reached > lever.bottom) {
+        *lever.position = lever.bottom;
+        return;
+    }
+    *lever.position = reached;
+    play_sound(*lever.sound, PLAY_ONCE);
+    const LeverStep& events = (step < 0 ? lever.up_to : lever.down_to)[reached];
+    for (uint32_t event : events.events)
+        if (event != 0) send_key_event(event);
+}
+
+template <const SteppedLever& L>
+int32_t VORLAN_CALL lever_up(MousePoint*, uint32_t) {
+    step_lever(L, -1);
+    return 0;
+}
+
+template <const SteppedLever& L>
+int32_t VORLAN_CALL lever_down(MousePoint*, uint32_t) {
+    step_lever(L, +1);
+    return 0;
+}
+
+// The lever's service: its sound on connect and disconnect, and, for a lever
+// that takes its start from the simulator, Init on SVC_INIT.
+template <const SteppedLever& L, void (*Init)() = nullptr>
+void VORLAN_CALL lever_service(GaugeHeader*, uint32_t service_id, uint32_t) {
+    if constexpr (Init != nullptr)
+        if (service_id == SVC_INIT) Init();
+    SoundSlot* const slots[] = {L.sound};
+    connect_sounds(service_id, slots);
 }
 
 // The icon of any switch: its position is its image index.

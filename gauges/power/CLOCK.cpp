@@ -145,6 +145,9 @@ void power_step() {
 
 void VORLAN_CALL clock_service(GaugeHeader*, uint32_t service_id, uint32_t) {
     switch (service_id) {
+        case SVC_INIT:
+            battery_switch_start_position();
+            break;
         case SVC_UPDATE:
             power_step();
             break;

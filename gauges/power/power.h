@@ -9,6 +9,11 @@ extern int32_t power_available;
 
 // BATTERYSW: 0 external power, 1 off, 2 battery (also its icon's image).
 extern int32_t battery_switch;
+enum : int32_t {
+    BATTERY_SWITCH_EXTERNAL = 0,  // lever up
+    BATTERY_SWITCH_OFF      = 1,  // centred
+    BATTERY_SWITCH_BATTERY  = 2,  // lever down
+};
 // 1 once the switch was put to external power while ground power was available.
 extern int32_t ext_power_on;
 // 1 while the ground power cart is connected and ready (the ground crew's).
@@ -18,3 +23,6 @@ extern int32_t ground_air_connected;
 
 // The battery switch's start position, run by CLOCK on SVC_INIT.
 void battery_switch_start_position();
+
+// The simulator's battery master toggle, 0x16C.
+inline constexpr uint32_t KEY_TOGGLE_BATTERY_MASTER = 0x102C1;

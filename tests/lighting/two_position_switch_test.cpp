@@ -69,6 +69,25 @@ TEST(TwoPositionSwitch, ClicksBeforeInitActOnTheStaticPosition) {
     }
 }
 
+// The simulator stand-in's lights follow the switch: found on, the switch
+// shows on and the next click turns the light off; then on again.
+TEST(TwoPositionSwitch, TheSimulatorsLightFollowsTheSwitch) {
+    for (const SwitchCase& s : kSwitches) {
+        for (double found : {0.0, 1.0}) {
+            SCOPED_TRACE(std::string(s.gauge) + " found at " + std::to_string(found));
+            Panel panel;
+            panel.sim().set(s.sim_var, found);
+            panel.place(s.gauge);
+            panel.start();
+            for (double light : {1.0 - found, found, 1.0 - found}) {
+                panel.click(s.gauge, s.click);
+                EXPECT_EQ(panel.sim().get(s.sim_var), light);
+                EXPECT_EQ(shown(panel, s.gauge), light == 1.0 ? s.on_image : s.off_image);
+            }
+        }
+    }
+}
+
 TEST(TwoPositionSwitch, OnlyTheSwitchBoxTakesClicks) {
     Panel panel;
     panel.place("FLOOD_SW");
