@@ -17,3 +17,9 @@ struct EngineState {
 };
 
 extern EngineState engine_state[4];  // THROTTLE_QUAD's
+
+// The start air: 1 while START_ARM is armed (START_ARM's), and its pressure
+// in psi (STARTER_PRESS's). A START button engages its starter only while
+// the air is armed and above 28 psi.
+extern int32_t start_armed;
+extern int32_t starter_pressure_psi;

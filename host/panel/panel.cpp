@@ -153,7 +153,7 @@ void Panel::read_into(SimVar& var) const {
     var.value = const_cast<Sim&>(sim_).get(var.id);
 }
 
-void Panel::place(const std::string& name) {
+void Panel::place(const std::string& name, bool load_bitmaps) {
     GaugeHeader* header = module_->find(name);
     if (!header) throw PanelError("no gauge named '" + name + "' in " + module_->file().string());
     Placed gauge{header, {}, {}, {}};
@@ -162,7 +162,7 @@ void Panel::place(const std::string& name) {
     gauge.last_degrees.resize(gauge.elements.size());
     // Loading a background bitmap: its size goes at the start of the image data.
     for (Element* element : gauge.elements) {
-        if (element->kind != KIND_STATIC_IMAGE) continue;
+        if (element->kind != KIND_STATIC_IMAGE || !load_bitmaps) continue;
         const BitmapSize size = bitmap_size(element->bitmap_id);
         auto* image = reinterpret_cast<StaticImage*>(element);
         std::memcpy(&image->image_data[0], &size.width, 4);

@@ -77,7 +77,9 @@ class Panel {
     Module& module() { return *module_; }
 
     // Places the gauge registered under name; an unknown name is a PanelError.
-    void place(const std::string& name);
+    // With load_bitmaps false the host leaves every image's data as the
+    // module has it (zero: no width, no height), as before its bitmaps load.
+    void place(const std::string& name, bool load_bitmaps = true);
 
     // SVC_INSTALL, then SVC_INIT, then SVC_CONNECT, each to every placed
     // gauge in placement order.

@@ -1,8 +1,131 @@
+// The simulator's engines, flaps and speed brake, as far as the panel needs
+// them. Per engine:
+// - a motoring request turns the engine over: N2 rises at MOTORING_RATE for
+//   every tick after a request, up to MOTORING_LIMIT; without requests a
+//   stopped engine's N2 runs down at N2_RUNDOWN_RATE;
+// - the first light-off command catches LIGHTOFF_DELAY_TICKS later (commands
+//   repeated meanwhile do not put it off): the running flag goes to 1.0 and
+//   N2, N1, exhaust temperature and fuel flow spool up to idle at their
+//   rates. The throttle does not drive them: the engines stay at idle;
+// - a shutdown command stops the engine at once (and cancels a light-off on
+//   its way): fuel flow drops to 0, N2 and N1 run down, the exhaust cools;
+// - the throttle-set events put the lever where they say.
+// Flap events set the flap handle at once, and the flaps follow it at
+// FLAP_RATE; speed-brake events arm, retract or set the handle at once.
+// The pending light-off and the motoring request are kept in variables of the
+// stand-in's own (ids from 0xE0000000 on) that no module reads.
+#include "host/sim/engines.h"
+
+#include <algorithm>
+
 #include "host/sim/sim.h"
 
 namespace vorlan {
+namespace {
 
-std::span<const Reaction> engine_reactions() { return {}; }
-std::span<const Model>    engine_models() { return {}; }
+using namespace engines;
+
+constexpr uint32_t MOTORING_REQUESTED = 0xE0000000;  // + engine: 1.0 if requested since the last tick
+constexpr uint32_t LIGHTOFF_DUE       = 0xE0000010;  // + engine: tick at which it runs, 0 if none
+
+// Moves a variable toward target by at most rate a second, for one tick.
+void approach(Sim& sim, uint32_t var, double target, double rate) {
+    const double step  = rate / TICKS_PER_SECOND;
+    const double value = sim.get(var);
+    sim.set(var, value < target ? std::min(target, value + step) : std::max(target, value - step));
+}
+
+void step_engine(Sim& sim, int e) {
+    const EngineVars& v = ENGINE_VARS[e];
+    const double due = sim.get(LIGHTOFF_DUE + e);
+    if (due != 0.0 && sim.get(VAR_TICK) >= due) {
+        sim.set(v.running, 1.0);
+        sim.set(LIGHTOFF_DUE + e, 0.0);
+    }
+    const bool motoring = sim.get(MOTORING_REQUESTED + e) == 1.0;
+    sim.set(MOTORING_REQUESTED + e, 0.0);
+
+    if (sim.get(v.running) == 1.0) {
+        approach(sim, v.n2, IDLE_N2, N2_SPOOL_RATE);
+        approach(sim, v.n1, IDLE_N1, N1_SPOOL_RATE);
+        approach(sim, v.egt, egt_units(IDLE_EGT_C), EGT_RATE_C * EGT_UNITS_PER_C);
+        approach(sim, v.fuel_flow, IDLE_FUEL_FLOW, FUEL_FLOW_RATE);
+        return;
+    }
+    if (!motoring)
+        approach(sim, v.n2, 0.0, N2_RUNDOWN_RATE);
+    else if (sim.get(v.n2) < MOTORING_LIMIT)
+        approach(sim, v.n2, MOTORING_LIMIT, MOTORING_RATE);
+    approach(sim, v.n1, 0.0, N1_SPOOL_RATE);
+    if (sim.get(v.egt) > egt_units(COLD_EGT_C)) approach(sim, v.egt, egt_units(COLD_EGT_C), EGT_RATE_C * EGT_UNITS_PER_C);
+    sim.set(v.fuel_flow, 0.0);
+}
+
+template <int E>
+void motor(Sim& sim, int32_t) {
+    sim.set(MOTORING_REQUESTED + E, 1.0);
+}
+
+template <int E>
+void light_off(Sim& sim, int32_t) {
+    if (sim.get(ENGINE_VARS[E].running) == 1.0 || sim.get(LIGHTOFF_DUE + E) != 0.0) return;
+    sim.set(LIGHTOFF_DUE + E, sim.get(VAR_TICK) + LIGHTOFF_DELAY_TICKS);
+}
+
+template <int E>
+void shut_down(Sim& sim, int32_t) {
+    sim.set(ENGINE_VARS[E].running, 0.0);
+    sim.set(LIGHTOFF_DUE + E, 0.0);
+}
+
+template <int E>
+void set_throttle(Sim& sim, int32_t value) {
+    sim.set(ENGINE_VARS[E].throttle, value);
+}
+
+void flaps_up(Sim& sim, int32_t) { sim.set(VAR_FLAP_HANDLE, 0.0); }
+void flaps_set(Sim& sim, int32_t value) { sim.set(VAR_FLAP_HANDLE, value); }
+void flaps_down(Sim& sim, int32_t) { sim.set(VAR_FLAP_HANDLE, FULL_TRAVEL); }
+
+void spoilers_arm_off(Sim& sim, int32_t) { sim.set(VAR_SPOILERS_ARMED, 0.0); }
+void spoilers_arm(Sim& sim, int32_t) { sim.set(VAR_SPOILERS_ARMED, 1.0); }
+void spoilers_set(Sim& sim, int32_t value) { sim.set(VAR_SPEED_BRAKE, value); }
+void spoilers_off(Sim& sim, int32_t) {
+    sim.set(VAR_SPEED_BRAKE, 0.0);
+    sim.set(VAR_SPOILERS_ARMED, 0.0);
+}
+
+// clang-format off
+constexpr Reaction reactions[] = {
+    {MOTORING_EVENT[0], motor<0>},        {MOTORING_EVENT[1], motor<1>},
+    {MOTORING_EVENT[2], motor<2>},        {MOTORING_EVENT[3], motor<3>},
+    {LIGHTOFF_EVENT[0], light_off<0>},    {LIGHTOFF_EVENT[1], light_off<1>},
+    {LIGHTOFF_EVENT[2], light_off<2>},    {LIGHTOFF_EVENT[3], light_off<3>},
+    {SHUTDOWN_EVENT[0], shut_down<0>},    {SHUTDOWN_EVENT[1], shut_down<1>},
+    {SHUTDOWN_EVENT[2], shut_down<2>},    {SHUTDOWN_EVENT[3], shut_down<3>},
+    {THROTTLE_EVENT[0], set_throttle<0>}, {THROTTLE_EVENT[1], set_throttle<1>},
+    {THROTTLE_EVENT[2], set_throttle<2>}, {THROTTLE_EVENT[3], set_throttle<3>},
+    {FLAPS_UP,          flaps_up},
+    {FLAPS_SET,         flaps_set},
+    {FLAPS_DOWN,        flaps_down},
+    {SPOILERS_ARM_OFF,  spoilers_arm_off},
+    {SPOILERS_OFF,      spoilers_off},
+    {SPOILERS_ARM,      spoilers_arm},
+    {SPOILERS_SET,      spoilers_set},
+};
+// clang-format on
+
+void step_engines(Sim& sim) {
+    for (int e = 0; e < 4; ++e) step_engine(sim, e);
+}
+
+void step_flaps(Sim& sim) { approach(sim, VAR_FLAP_POSITION, sim.get(VAR_FLAP_HANDLE), FLAP_RATE); }
+
+constexpr Model models[] = {step_engines, step_flaps};
+
+}  // namespace
+
+std::span<const Reaction> engine_reactions() { return reactions; }
+std::span<const Model>    engine_models() { return models; }
 
 }  // namespace vorlan
