@@ -6,10 +6,11 @@
 //       places the gauges, starts the panel, runs N frames and prints what
 //       each element shows, the key events sent and the sounds played
 //   panelhost demo [--module FILE]
-//       the clock on a panel with the battery master switched off and on
+//       engine 3 started on the ground, from a dark cockpit to idle
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -175,36 +176,111 @@ int run(const Options& options) {
     return 0;
 }
 
-// Power shows in the hum: without power the clock stops the inverters'
-// sound on every frame.
-bool hum_stopped(const std::vector<SoundCall>& calls) {
-    for (const SoundCall& call : calls)
-        if (call.op == SOUND_STOP && call.path == "Sound\\Vorlan_inverters.wav") return true;
-    return false;
-}
+// The demo: engine 3 started on the ground, from a dark cockpit to idle,
+// with the simulator stand-in playing the engine. Each step says what the
+// pilot does and prints what the gauges show and what the simulator heard.
+class Demo {
+  public:
+    explicit Demo(const std::filesystem::path& module) : panel_(module) {
+        panel_.sim().set(0x3C, 1.0);  // on the ground
+        for (const char* name : {"CLOCK", "BATTERYSW", "EXTPWR_AVAIL", "MECH_CALL", "STARTER_PRESS", "START_ARM",
+                                 "START_SWITCHES", "THROTTLE_QUAD", "N2E3", "GE_N1E3"})
+            panel_.place(name);
+        panel_.start();
+        panel_.frame();
+        panel_.sim().take_keys();
+        panel_.take_sound_calls();
+    }
+
+    void step(const char* what) { std::printf("\n== %s\n", what); }
+
+    void click(const char* gauge, MousePoint point) {
+        panel_.click(gauge, point);
+        report();
+    }
+
+    // Runs frames until the condition holds, at most limit; prints the time taken.
+    template <typename Condition>
+    void run_until(const char* what, Condition holds, int limit) {
+        for (int n = 1; n <= limit; ++n) {
+            panel_.frame();
+            quiet_report();
+            if (holds()) {
+                std::printf("  after %d ticks (%.1f s): %s\n", n, n / 18.0, what);
+                show();
+                return;
+            }
+        }
+        std::printf("  not reached in %d ticks: %s\n", limit, what);
+    }
+
+    void frames(int n) {
+        panel_.frame(n);
+        quiet_report();
+        show();
+    }
+
+    Panel& panel() { return panel_; }
+
+  private:
+    // Key events and sounds as they happen, repeated ones counted.
+    void report() {
+        for (const Key& key : panel_.sim().take_keys())
+            std::printf("  simulator receives key event 0x%X (%d)\n", key.event, key.value);
+        for (const Play& play : panel_.take_sounds())
+            std::printf("  sound: %s%s\n", play.path.c_str(), play.loop ? " (looping)" : "");
+    }
+    void quiet_report() {
+        for (const Key& key : panel_.sim().take_keys()) ++repeated_[key.event];
+        panel_.take_sound_calls();
+    }
+    void show() {
+        for (const auto& [event, times] : repeated_)
+            std::printf("  simulator received key event 0x%X %d times\n", event, times);
+        repeated_.clear();
+        const auto lamp = [&](const char* gauge) { return panel_.element(gauge, 2).image >= 0 ? "lit" : "dark"; };
+        std::printf("  battery lever image %lld, ground power %s, start air %.0f psi, START 3 image %lld\n",
+                    static_cast<long long>(panel_.element("BATTERYSW", 2).image), lamp("EXTPWR_AVAIL"),
+                    panel_.value("STARTER_PRESS", 3), static_cast<long long>(panel_.element("START_SWITCHES", 4).image));
+        std::printf("  engine 3: N2 gauge %.1f %%, N1 gauge %.1f %%; simulator N2 %.1f %%, running %s\n",
+                    panel_.value("N2E3", 3), panel_.value("GE_N1E3", 8), panel_.sim().get(0x297),
+                    panel_.sim().get(0xC9) == 1.0 ? "yes" : "no");
+    }
+
+    Panel                        panel_;
+    std::map<uint32_t, int>      repeated_;
+};
 
 int demo(const Options& options) {
-    Panel panel(options.module);
-    panel.sim().set(0x6, 10.0);  // 10:20:45
-    panel.sim().set(0x7, 20.0);
-    panel.sim().set(0x5, 45.0);
-    panel.place("CLOCK");
-    panel.start();
-    panel.take_sound_calls();
-    std::printf("The clock on a panel of its own, battery master (sim variable 0x16C) off, then on.\n");
-    for (int frame = 1; frame <= 6; ++frame) {
-        if (frame == 4) {
-            panel.sim().set(0x16C, 1.0);
-            std::printf("-- battery master switched on\n");
-        }
-        panel.frame();
-        const bool off = hum_stopped(panel.take_sound_calls());
-        std::printf("frame %d: battery master %.1f, power available: %s; hands at %.1f, %.1f, %.1f deg\n", frame,
-                    panel.sim().get(0x16C), off ? "no (inverters hum stopped)" : "yes",
-                    panel.element("CLOCK", 3).degrees, panel.element("CLOCK", 4).degrees,
-                    panel.element("CLOCK", 5).degrees);
-    }
-    panel.stop();
+    Demo demo(options.module);
+    Sim& sim = demo.panel().sim();
+    std::printf("Engine 3 started on the ground, 18 ticks a second.\n");
+
+    demo.step("1. Battery switch from off to battery");
+    demo.click("BATTERYSW", {12, 45});
+    demo.frames(1);
+
+    demo.step("2. Mechanic called: ground power; then the air cart");
+    demo.click("MECH_CALL", {18, 18});
+    demo.run_until("ground power available", [&] { return demo.panel().element("EXTPWR_AVAIL", 2).image >= 0; }, 100);
+    demo.click("MECH_CALL", {18, 18});
+    demo.run_until("air cart running", [&] { return demo.panel().sound_playing("Sound\\Vorlan_external_aircart.wav"); }, 400);
+
+    demo.step("3. Start air armed");
+    demo.click("START_ARM", {35, 35});
+    demo.frames(1);
+
+    demo.step("4. START button of engine 3: the starter turns the engine");
+    demo.click("START_SWITCHES", {99, 20});
+    demo.run_until("N2 held at 22 %", [&] { return demo.panel().value("N2E3", 3) == 22.0; }, 600);
+
+    demo.step("5. Fuel lever of engine 3 open: fuel timer, then light-off");
+    demo.click("THROTTLE_QUAD", {330, 300});
+    demo.run_until("the simulator reports engine 3 running", [&] { return sim.get(0xC9) == 1.0; }, 900);
+
+    demo.step("6. Engine 3 spools up to idle; the gauges follow the simulator");
+    demo.run_until("engine 3 at idle", [&] { return sim.get(0x297) >= 66.0; }, 18 * 60);
+    demo.panel().stop();
     return 0;
 }
 
