@@ -4,6 +4,8 @@
 // each of which clicks audibly and tells the simulator with key events.
 #pragma once
 
+#include <array>
+
 #include "frame/gauge.h"
 
 // The lever art most switches share: one background and three lever images.
@@ -153,4 +155,80 @@ void VORLAN_CALL lever_service(GaugeHeader*, uint32_t service_id, uint32_t) {
 template <const int32_t* Position>
 double VORLAN_CALL show_position(Element*) {
     return *Position;
+}
+
+// ---------------------------------------------------------------- records
+
+// A switch gauge's art: the background and the first of the icon's images,
+// one per position.
+struct SwitchArt {
+    uint32_t background;
+    uint32_t background_flags;
+    uint32_t images;
+    uint32_t image_count;
+};
+
+// clang-format off
+inline constexpr SwitchArt LEVER_ART     = {.background       = LEVER_BACKGROUND,
+                                            .background_flags = 0x11,
+                                            .images           = LEVER_IMAGES,
+                                            .image_count      = 3};
+inline constexpr SwitchArt BIG_LEVER_ART = {.background       = BIG_LEVER_BACKGROUND,
+                                            .background_flags = 0x11,
+                                            .images           = BIG_LEVER_IMAGES,
+                                            .image_count      = 3};
+// clang-format on
+
+// A clickable row: the hand cursor, a left click.
+struct SwitchArea {
+    Box     box;
+    MouseFn click;
+};
+
+// One switch gauge: the background, the icon showing the position, and one
+// or two click areas.
+struct SwitchGauge {
+    const char*    name;
+    GaugeHeader*   gauge;
+    SwitchArt      art;
+    const int32_t* position;
+    uint32_t       icon_source;  // the icon's own variable: the host reads it, nothing uses it; 0: none
+    uint32_t       help_id;
+    SwitchArea     areas[2];     // a second area without a click is none
+    ServiceFn      service;
+};
+
+template <const SwitchGauge& G>
+constinit Icon switch_position_icon =
+    switch_icon(G.art.images, G.art.image_count, 0x3, G.gauge, show_position<G.position>, G.icon_source);
+
+template <const SwitchGauge& G>
+constinit Element* switch_children[] = {&switch_position_icon<G>.element, nullptr};
+
+template <const SwitchGauge& G>
+constinit StaticImage switch_background_image =
+    switch_background(G.art.background, G.art.background_flags, G.gauge, switch_children<G>);
+
+template <const SwitchGauge& G>
+constinit Element* switch_root = &switch_background_image<G>.element;
+
+constexpr MouseArea switch_area(const SwitchArea& area) {
+    return mouse_call(area.box, CURSOR_HAND, MOUSE_LEFT_CLICK, area.click);
+}
+
+template <const SwitchGauge& G>
+constexpr auto switch_mouse_list() {
+    if constexpr (G.areas[1].click == nullptr)
+        return std::array{mouse_parent(G.help_id), switch_area(G.areas[0]), mouse_end_parent(), mouse_end()};
+    else
+        return std::array{mouse_parent(G.help_id), switch_area(G.areas[0]), switch_area(G.areas[1]),
+                          mouse_end_parent(), mouse_end()};
+}
+
+template <const SwitchGauge& G>
+constinit auto switch_mouse_areas = switch_mouse_list<G>();
+
+template <const SwitchGauge& G>
+constexpr GaugeHeader switch_gauge() {
+    return gauge_header(G.name, &switch_root<G>, switch_mouse_areas<G>.data(), G.service);
 }

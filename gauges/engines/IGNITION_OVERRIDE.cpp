@@ -9,26 +9,19 @@ namespace {
 
 constexpr SteppedLever lever = big_lever(&ignition_override_position);
 
-extern Icon lever_icon;
-Element*    background_children[] = {&lever_icon.element, nullptr};
-
-constinit StaticImage background =
-    switch_background(BIG_LEVER_BACKGROUND, 0x11, &IGNITION_OVERRIDE_gauge, background_children);
-constinit Icon lever_icon =
-    switch_icon(BIG_LEVER_IMAGES, 3, 0x3, &IGNITION_OVERRIDE_gauge, show_position<&ignition_override_position>);
-Element* root = &background.element;
-
-constinit MouseArea mouse_areas[] = {
-    mouse_parent(0),
-    mouse_call(BIG_LEVER_UP_AREA,   CURSOR_HAND, MOUSE_LEFT_CLICK, lever_up<lever>),
-    mouse_call(BIG_LEVER_DOWN_AREA, CURSOR_HAND, MOUSE_LEFT_CLICK, lever_down<lever>),
-    mouse_end_parent(),
-    mouse_end(),
+constexpr SwitchGauge gauge = {
+    .name     = "IGNITION_OVERRIDE",
+    .gauge    = &IGNITION_OVERRIDE_gauge,
+    .art      = BIG_LEVER_ART,
+    .position = &ignition_override_position,
+    .help_id  = 0,
+    .areas    = {{.box = BIG_LEVER_UP_AREA,   .click = lever_up<lever>},
+                 {.box = BIG_LEVER_DOWN_AREA, .click = lever_down<lever>}},
+    .service  = lever_service<lever>,
 };
 
 }  // namespace
 
 constinit int32_t ignition_override_position = LEVER_CENTRED;
 
-constinit GaugeHeader IGNITION_OVERRIDE_gauge =
-    gauge_header("IGNITION_OVERRIDE", &root, mouse_areas, lever_service<lever>);
+constinit GaugeHeader IGNITION_OVERRIDE_gauge = switch_gauge<gauge>();

@@ -14,25 +14,18 @@ constexpr TwoPositionSwitch selector = {
     .sound    = &click_slot,
 };
 
-extern Icon lever_icon;
-Element*    background_children[] = {&lever_icon.element, nullptr};
-
-constinit StaticImage background =
-    switch_background(LEVER_BACKGROUND, 0x11, &STARTMAN_SEL_gauge, background_children);
-constinit Icon lever_icon =
-    switch_icon(LEVER_IMAGES, 3, 0x3, &STARTMAN_SEL_gauge, show_position<&start_selector_position>);
-Element* root = &background.element;
-
-constinit MouseArea mouse_areas[] = {
-    mouse_parent(0xAB86),
-    mouse_call({0, 0, 30, 36}, CURSOR_HAND, MOUSE_LEFT_CLICK, two_position_click<selector>),
-    mouse_end_parent(),
-    mouse_end(),
+constexpr SwitchGauge gauge = {
+    .name     = "STARTMAN_SEL",
+    .gauge    = &STARTMAN_SEL_gauge,
+    .art      = LEVER_ART,
+    .position = &start_selector_position,
+    .help_id  = 0xAB86,
+    .areas    = {{.box = {0, 0, 30, 36}, .click = two_position_click<selector>}},
+    .service  = two_position_service<selector>,
 };
 
 }  // namespace
 
 constinit int32_t start_selector_position = LEVER_UP;
 
-constinit GaugeHeader STARTMAN_SEL_gauge =
-    gauge_header("STARTMAN_SEL", &root, mouse_areas, two_position_service<selector>);
+constinit GaugeHeader STARTMAN_SEL_gauge = switch_gauge<gauge>();

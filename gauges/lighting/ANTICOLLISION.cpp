@@ -19,24 +19,19 @@ constexpr TwoPositionSwitch lever = {
     .sound     = &click_slot,
 };
 
-extern Icon lever_icon;
-Element*    background_children[] = {&lever_icon.element, nullptr};
-
-constinit StaticImage background =
-    switch_background(LEVER_BACKGROUND, 0x11, &ANTICOLLISION_gauge, background_children);
-constinit Icon lever_icon =
-    switch_icon(LEVER_IMAGES, 3, 0x3, &ANTICOLLISION_gauge, show_position<&anticollision_switch>, 0x170);
-Element* root = &background.element;
-
-constinit MouseArea mouse_areas[] = {
-    mouse_parent(0xAB86),
-    mouse_call({0, 0, 30, 36}, CURSOR_HAND, MOUSE_LEFT_CLICK, two_position_click<lever>),
-    mouse_end_parent(),
-    mouse_end(),
+constexpr SwitchGauge gauge = {
+    .name        = "ANTICOLLISION",
+    .gauge       = &ANTICOLLISION_gauge,
+    .art         = LEVER_ART,
+    .position    = &anticollision_switch,
+    .icon_source = 0x170,
+    .help_id     = 0xAB86,
+    .areas       = {{.box = {0, 0, 30, 36}, .click = two_position_click<lever>}},
+    .service     = two_position_service<lever>,
 };
 
 }  // namespace
 
 constinit int32_t anticollision_switch = LEVER_CENTRED;
 
-constinit GaugeHeader ANTICOLLISION_gauge = gauge_header("ANTICOLLISION", &root, mouse_areas, two_position_service<lever>);
+constinit GaugeHeader ANTICOLLISION_gauge = switch_gauge<gauge>();

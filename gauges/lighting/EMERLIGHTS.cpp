@@ -9,25 +9,19 @@ namespace {
 
 constexpr SteppedLever lever = big_lever(&emer_lights_switch);
 
-extern Icon lever_icon;
-Element*    background_children[] = {&lever_icon.element, nullptr};
-
-constinit StaticImage background =
-    switch_background(BIG_LEVER_BACKGROUND, 0x11, &EMERLIGHTS_gauge, background_children);
-constinit Icon lever_icon =
-    switch_icon(BIG_LEVER_IMAGES, 3, 0x3, &EMERLIGHTS_gauge, show_position<&emer_lights_switch>);
-Element* root = &background.element;
-
-constinit MouseArea mouse_areas[] = {
-    mouse_parent(0),
-    mouse_call(BIG_LEVER_UP_AREA,   CURSOR_HAND, MOUSE_LEFT_CLICK, lever_up<lever>),
-    mouse_call(BIG_LEVER_DOWN_AREA, CURSOR_HAND, MOUSE_LEFT_CLICK, lever_down<lever>),
-    mouse_end_parent(),
-    mouse_end(),
+constexpr SwitchGauge gauge = {
+    .name     = "EMERLIGHTS",
+    .gauge    = &EMERLIGHTS_gauge,
+    .art      = BIG_LEVER_ART,
+    .position = &emer_lights_switch,
+    .help_id  = 0,
+    .areas    = {{.box = BIG_LEVER_UP_AREA,   .click = lever_up<lever>},
+                 {.box = BIG_LEVER_DOWN_AREA, .click = lever_down<lever>}},
+    .service  = lever_service<lever>,
 };
 
 }  // namespace
 
 constinit int32_t emer_lights_switch = LEVER_CENTRED;
 
-constinit GaugeHeader EMERLIGHTS_gauge = gauge_header("EMERLIGHTS", &root, mouse_areas, lever_service<lever>);
+constinit GaugeHeader EMERLIGHTS_gauge = switch_gauge<gauge>();

@@ -19,23 +19,18 @@ constexpr TwoPositionSwitch knob = {
     .sound     = &click_slot,
 };
 
-extern Icon knob_icon;
-Element*    background_children[] = {&knob_icon.element, nullptr};
-
-constinit StaticImage background = switch_background(2384, 0x1, &FLOOD_SW_gauge, background_children);
-constinit Icon        knob_icon  = switch_icon(2400, 2, 0x3, &FLOOD_SW_gauge, show_position<&flood_light_on>);
-Element*              root       = &background.element;
-
-constinit MouseArea mouse_areas[] = {
-    mouse_parent(0),
-    mouse_call({0, 0, 54, 54}, CURSOR_HAND, MOUSE_LEFT_CLICK, two_position_click<knob>),
-    mouse_end_parent(),
-    mouse_end(),
+constexpr SwitchGauge gauge = {
+    .name     = "FLOOD_SW",
+    .gauge    = &FLOOD_SW_gauge,
+    .art      = {.background = 2384, .background_flags = 0x1, .images = 2400, .image_count = 2},
+    .position = &flood_light_on,
+    .help_id  = 0,
+    .areas    = {{.box = {0, 0, 54, 54}, .click = two_position_click<knob>}},
+    .service  = two_position_service<knob>,
 };
 
 }  // namespace
 
 constinit int32_t flood_light_on = 0;
 
-constinit GaugeHeader FLOOD_SW_gauge =
-    gauge_header("FLOOD_SW", &root, mouse_areas, two_position_service<knob>);
+constinit GaugeHeader FLOOD_SW_gauge = switch_gauge<gauge>();

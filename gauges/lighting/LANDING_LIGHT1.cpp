@@ -41,26 +41,19 @@ void start_position() {
     }
 }
 
-extern Icon lever_icon;
-Element*    background_children[] = {&lever_icon.element, nullptr};
-
-constinit StaticImage background =
-    switch_background(LEVER_BACKGROUND, 0x11, &LANDING_LIGHT1_gauge, background_children);
-constinit Icon lever_icon =
-    switch_icon(LEVER_IMAGES, 3, 0x3, &LANDING_LIGHT1_gauge, show_position<&landing_light_switch>);
-Element* root = &background.element;
-
-constinit MouseArea mouse_areas[] = {
-    mouse_parent(0),
-    mouse_call(LEVER_UP_AREA,   CURSOR_HAND, MOUSE_LEFT_CLICK, lever_up<lever>),
-    mouse_call(LEVER_DOWN_AREA, CURSOR_HAND, MOUSE_LEFT_CLICK, lever_down<lever>),
-    mouse_end_parent(),
-    mouse_end(),
+constexpr SwitchGauge gauge = {
+    .name     = "LANDING_LIGHT1",
+    .gauge    = &LANDING_LIGHT1_gauge,
+    .art      = LEVER_ART,
+    .position = &landing_light_switch,
+    .help_id  = 0,
+    .areas    = {{.box = LEVER_UP_AREA,   .click = lever_up<lever>},
+                 {.box = LEVER_DOWN_AREA, .click = lever_down<lever>}},
+    .service  = lever_service<lever, start_position>,
 };
 
 }  // namespace
 
 constinit int32_t landing_light_switch = LEVER_CENTRED;
 
-constinit GaugeHeader LANDING_LIGHT1_gauge =
-    gauge_header("LANDING_LIGHT1", &root, mouse_areas, lever_service<lever, start_position>);
+constinit GaugeHeader LANDING_LIGHT1_gauge = switch_gauge<gauge>();

@@ -19,24 +19,18 @@ constexpr TwoPositionSwitch lever = {
     .sound     = &click_slot,
 };
 
-extern Icon lever_icon;
-Element*    background_children[] = {&lever_icon.element, nullptr};
-
-constinit StaticImage background =
-    switch_background(LEVER_BACKGROUND, 0x11, &NAV_LIGHTS_gauge, background_children);
-constinit Icon lever_icon =
-    switch_icon(LEVER_IMAGES, 3, 0x3, &NAV_LIGHTS_gauge, show_position<&nav_lights_switch>);
-Element* root = &background.element;
-
-constinit MouseArea mouse_areas[] = {
-    mouse_parent(0xAB86),
-    mouse_call({0, 0, 30, 36}, CURSOR_HAND, MOUSE_LEFT_CLICK, two_position_click<lever>),
-    mouse_end_parent(),
-    mouse_end(),
+constexpr SwitchGauge gauge = {
+    .name     = "NAV_LIGHTS",
+    .gauge    = &NAV_LIGHTS_gauge,
+    .art      = LEVER_ART,
+    .position = &nav_lights_switch,
+    .help_id  = 0xAB86,
+    .areas    = {{.box = {0, 0, 30, 36}, .click = two_position_click<lever>}},
+    .service  = two_position_service<lever>,
 };
 
 }  // namespace
 
 constinit int32_t nav_lights_switch = LEVER_CENTRED;
 
-constinit GaugeHeader NAV_LIGHTS_gauge = gauge_header("NAV_LIGHTS", &root, mouse_areas, two_position_service<lever>);
+constinit GaugeHeader NAV_LIGHTS_gauge = switch_gauge<gauge>();

@@ -17,21 +17,15 @@ int32_t VORLAN_CALL switch_up(MousePoint*, uint32_t);
 int32_t VORLAN_CALL switch_down(MousePoint*, uint32_t);
 void VORLAN_CALL    battery_service(GaugeHeader*, uint32_t service_id, uint32_t);
 
-extern Icon lever_icon;
-Element*    background_children[] = {&lever_icon.element, nullptr};
-
-constinit StaticImage background =
-    switch_background(BIG_LEVER_BACKGROUND, 0x11, &BATTERYSW_gauge, background_children);
-constinit Icon lever_icon =
-    switch_icon(BIG_LEVER_IMAGES, 3, 0x3, &BATTERYSW_gauge, show_position<&battery_switch>);
-Element* root = &background.element;
-
-constinit MouseArea mouse_areas[] = {
-    mouse_parent(0),
-    mouse_call(BIG_LEVER_UP_AREA,   CURSOR_HAND, MOUSE_LEFT_CLICK, switch_up),
-    mouse_call(BIG_LEVER_DOWN_AREA, CURSOR_HAND, MOUSE_LEFT_CLICK, switch_down),
-    mouse_end_parent(),
-    mouse_end(),
+constexpr SwitchGauge gauge = {
+    .name     = "BATTERYSW",
+    .gauge    = &BATTERYSW_gauge,
+    .art      = BIG_LEVER_ART,
+    .position = &battery_switch,
+    .help_id  = 0,
+    .areas    = {{.box = BIG_LEVER_UP_AREA,   .click = switch_up},
+                 {.box = BIG_LEVER_DOWN_AREA, .click = switch_down}},
+    .service  = battery_service,
 };
 
 // The simulator's switches are toggles: each is sent only after reading that
@@ -120,4 +114,4 @@ constinit int32_t battery_switch      = BATTERY_SWITCH_OFF;
 constinit int32_t ext_power_on        = 0;
 constinit int32_t ext_power_available = 0;
 
-constinit GaugeHeader BATTERYSW_gauge = gauge_header("BATTERYSW", &root, mouse_areas, battery_service);
+constinit GaugeHeader BATTERYSW_gauge = switch_gauge<gauge>();
