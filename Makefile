@@ -1,7 +1,7 @@
 # The two commands: `make demo` runs the main job, `make test` every test.
 # Both install what they need first (Debian packages, as root).
 
-.PHONY: demo test native win32 test-native test-win32 clean
+.PHONY: demo test native win32 test-native test-sanitize test-win32 clean
 
 NATIVE := build/native
 WIN32  := build/win32
@@ -18,6 +18,15 @@ demo: native
 test-native: native
 	ctest --preset native
 
+# The same suites with the address and undefined-behaviour sanitizers. The
+# records are packed on 4 bytes as the 32-bit host reads them, so in this
+# 64-bit build their pointers sit on 4-byte boundaries: alignment is not
+# checked.
+test-sanitize: native
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ctest --preset sanitize
+
 # The Windows suite runs under wine against the real Vorlan.gau. Where
 # mingw-w64 or wine cannot be had it is reported as not run, never as passed.
 test-win32:
@@ -29,7 +38,7 @@ test-win32:
 	  cmake --preset win32 && cmake --build --preset win32 && ctest --preset win32; \
 	fi
 
-test: test-native test-win32
+test: test-native test-sanitize test-win32
 
 clean:
 	rm -rf build

@@ -194,7 +194,7 @@ struct SwitchGauge {
     const int32_t* position;
     uint32_t       icon_source;  // the icon's own variable: the host reads it, nothing uses it; 0: none
     uint32_t       help_id;
-    SwitchArea     areas[2];     // a second area without a click is none
+    SwitchArea     areas[2];     // a second area of no width is none
     ServiceFn      service;
 };
 
@@ -218,7 +218,7 @@ constexpr MouseArea switch_area(const SwitchArea& area) {
 
 template <const SwitchGauge& G>
 constexpr auto switch_mouse_list() {
-    if constexpr (G.areas[1].click == nullptr)
+    if constexpr (G.areas[1].box.width == 0)
         return std::array{mouse_parent(G.help_id), switch_area(G.areas[0]), mouse_end_parent(), mouse_end()};
     else
         return std::array{mouse_parent(G.help_id), switch_area(G.areas[0]), switch_area(G.areas[1]),
