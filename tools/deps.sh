@@ -12,9 +12,10 @@ case "${1:-}" in
   win32)  packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine32:i386) ;;
   *) echo "usage: tools/deps.sh native|win32" >&2; exit 2 ;;
 esac
-# The sound mixer (native builds): libsndfile for the wave files.
+# The sound pack and the mixer (native builds): libsndfile for the wave files,
+# espeak-ng's library for the voices.
 if [ "$1" = native ]; then
-  packages+=(pkg-config libsndfile1-dev)
+  packages+=(pkg-config libsndfile1-dev libespeak-ng-dev)
 fi
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
