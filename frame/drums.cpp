@@ -9,7 +9,7 @@ namespace {
 double drum_of(int32_t a, int32_t digit_span) {
     if (a < 0) a = 0;
     const int32_t digit = (a % (digit_span * 10)) / digit_span;
-    const bool rolls = a % digit_span > digit_span - 10;
+    const bool    rolls = a % digit_span > digit_span - 10;
     return 10.0 * digit + (rolls ? a % 10 : 0);
 }
 
@@ -20,6 +20,11 @@ int32_t tenths(double v) { return trunc_i32(v * 10.0); }
 double drum_units(double v) {
     const uint32_t n = trunc_u32(v) / 10;
     return (v / 10.0 - n) * 10.0;
+}
+
+double drum_units_not_negative(double v) {
+    const double units = drum_units(v);
+    return units < 0.0 ? 0.0 : units;
 }
 
 double drum_tens_of(int32_t a) { return drum_of(a, 100); }

@@ -18,7 +18,47 @@ inline void send_key_event(uint32_t event_id, int32_t value = 0) {
     ImportTable.host.services->send_key_event(event_id, value);
 }
 
-// Module-level shared records, in the order they lie in the module's data.
+// ---------------------------------------------------------------- shared records
+//
+// The module-level records, in the order they lie in the module's data. A
+// gauge reads one "afresh" when it calls read_sim_var on it right before it
+// uses the value; it uses one "as last read" when it takes the value that
+// another reader (usually the same frame's) fetched, without reading it
+// itself. Each reader is named with what it does there; a gauge in brackets
+// is not built yet.
+//
+// record                   id      read afresh by                           used as last read by
+// sim_electrics_switch_c   0x2E4   BATTERYSW (switching the electrics)
+// sim_battery_master       0x16C   CLOCK (every update; SVC_INIT, the
+//                                  battery switch's start), BATTERYSW
+//                                  (every move)
+// sim_electrics_switch_b   0x16B   BATTERYSW (switching the electrics)
+// sim_pitch_deg            0x4D    (SPERRY_ADI)
+// sim_bank_deg             0x4F    (ADI, SPERRY_ADI)
+// sim_engine_running[4]    0x83,   CLOCK (every update), N2E1-4 and          BATTERYSW (up to off), THROTTLE_QUAD
+//                          0xA6,   GE_N2E1-4 (their engine's needle),       (light-off, every update),
+//                          0xC9,   THROTTLE_QUAD (SVC_INIT), BATTERYSW      START_SWITCHES (starter, every
+//                          0xEC    (down to off or battery), MECH_CALL      update; START buttons)
+//                                  (the disconnect)
+// sim_throttle_1           0x80    THROTTLE_QUAD (takeoff warning, every
+//                                  update), (GEAR_HANDLE)
+// sim_on_ground            0x3C    MECH_CALL (every update; every press)
+// sim_altitude_ft          0x4A    (ALT_SEL, ALT_WARN, ALT_SEL60)
+// sim_vertical_speed       0x41    (ALT_SEL, RADALT1, ALT_SEL60)
+// sim_glideslope_dev       0x29    (SPERRY_ADI)
+// sim_lateral_dev          0x28    (SPERRY_ADI)
+// sim_nav1_course          0x2D    (SPERRY_ADI)
+// sim_heading_deg          0x51    (ADI)
+// sim_tick                 0x1     MECH_CALL (every update; ordering the     MECH_CALL (calling for ground
+//                                  air cart), (TOGGLE2-6, PITOT, FU_RESET,  power)
+//                                  STALL_TEST, HEATER_INOP, ENGICE_INBD,
+//                                  ENGICE_OUTBD, ENG1ICE_VALVE-ENG4ICE_VALVE)
+//
+// Other variables that several gauges read, each through records of its own:
+// the tick counter 0x1 (START_SWITCHES, THROTTLE_QUAD), the on-ground flag
+// 0x3C (THROTTLE_QUAD), and each engine's N2 (0x271, 0x284, 0x297, 0x2AA:
+// the needles of N2E1-4 and GE_N2E1-4, and STARTER_PRESS for engine 3).
+
 extern SimVar sim_electrics_switch_c;  // 0x2E4, follows the battery master
 extern SimVar sim_battery_master;      // 0x16C, 1.0 when on
 extern SimVar sim_electrics_switch_b;  // 0x16B, follows the battery master

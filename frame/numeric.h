@@ -3,6 +3,8 @@
 // conversion instructions give.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
 
 // Truncation toward zero; NaN and values outside the 32-bit range give
@@ -47,4 +49,20 @@ constexpr int32_t wrap_div(int32_t a, int32_t b) {
     if (b == 0) return 0;
     if (a == INT32_MIN && b == -1) return INT32_MIN;
     return a / b;
+}
+
+// ---------------------------------------------------------------- BCD
+
+// A binary-coded-decimal variable (a radio frequency, the transponder code)
+// comes from the host as an unsigned 32-bit integer in the first four bytes
+// of the value, not as a number.
+constexpr uint32_t bcd_of(double value) { return std::bit_cast<std::array<uint32_t, 2>>(value)[0]; }
+
+// Digit `place` of a BCD value, 0 being the lowest nibble.
+constexpr uint32_t bcd_digit(uint32_t bcd, int place) { return (bcd >> (4 * place)) & 0xFu; }
+
+// The four digits of a frequency without its leading 1 (110.90 MHz is
+// 0x1090: 1, 0, 9, 0) or of a transponder code, first digit first.
+constexpr std::array<uint32_t, 4> bcd_four_digits(uint32_t bcd) {
+    return {bcd_digit(bcd, 3), bcd_digit(bcd, 2), bcd_digit(bcd, 1), bcd_digit(bcd, 0)};
 }

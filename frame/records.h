@@ -111,8 +111,22 @@ enum : uint32_t {
     KIND_SPRITE       = 6,
 };
 
-// The one image flag the module changes at run time.
+// Image flags: how the host draws an element. The host gives the bits their
+// meaning; the module passes them on unchanged and changes only the hidden
+// bit, at run time, from update functions.
+inline constexpr uint32_t IMAGE_KEYED    = 0x1;     // the bitmap's key colour is see-through
+inline constexpr uint32_t IMAGE_REDRAWN  = 0x2;     // erased and drawn again as its value changes
+inline constexpr uint32_t IMAGE_LIT      = 0x4;     // drawn at full brightness, panel lights or not
+inline constexpr uint32_t IMAGE_PANEL    = 0x10;    // a switch panel's background
+inline constexpr uint32_t IMAGE_SMOOTHED = 0x80;    // scaled smoothly
+inline constexpr uint32_t IMAGE_BACKLIT  = 0x4000;  // lit from behind with the instrument lights
 inline constexpr uint32_t ELEMENT_HIDDEN = 0x40000000;
+
+// The combinations most records use.
+inline constexpr uint32_t IMAGE_SWITCH_PANEL = IMAGE_PANEL | IMAGE_KEYED;                   // 0x11
+inline constexpr uint32_t IMAGE_MOVING       = IMAGE_REDRAWN | IMAGE_KEYED;                 // 0x3
+inline constexpr uint32_t IMAGE_LAMP         = IMAGE_LIT | IMAGE_REDRAWN | IMAGE_KEYED;     // 0x7
+inline constexpr uint32_t IMAGE_INSTRUMENT   = IMAGE_BACKLIT | IMAGE_REDRAWN | IMAGE_KEYED; // 0x4003
 
 struct FailureRecord {
     uint32_t key;  // 0 ends a list
@@ -237,7 +251,7 @@ enum : uint32_t {
     MOUSE_END_PARENT = 3,
 };
 
-enum : int32_t {
+enum Cursor : int32_t {
     CURSOR_NONE  = -1,
     CURSOR_UP    = 1,
     CURSOR_DOWN  = 2,
@@ -247,11 +261,16 @@ enum : int32_t {
 };
 
 // What a child row takes, and the flag bits the host passes with an event.
-inline constexpr uint32_t MOUSE_LEFT_CLICK = 0x20000000;
-inline constexpr uint32_t MOUSE_REPEAT     = 0x00200000;  // called again while held
-inline constexpr uint32_t MOUSE_MOVE       = 0x00800000;  // called again as the pointer moves
-inline constexpr uint32_t MOUSE_LEFT_REPEAT = MOUSE_LEFT_CLICK | MOUSE_REPEAT;
-inline constexpr uint32_t MOUSE_LEFT_DRAG   = MOUSE_LEFT_CLICK | MOUSE_MOVE;
+// The rows use three values: a left click (MOUSE_LEFT_CLICK), a left click
+// repeated while held (MOUSE_LEFT_REPEAT) and one followed while the pointer
+// moves with the button held (MOUSE_LEFT_DRAG).
+enum MouseFlags : uint32_t {
+    MOUSE_REPEAT      = 0x00200000,  // called again while held
+    MOUSE_MOVE        = 0x00800000,  // called again as the pointer moves
+    MOUSE_LEFT_CLICK  = 0x20000000,
+    MOUSE_LEFT_REPEAT = MOUSE_LEFT_CLICK | MOUSE_REPEAT,
+    MOUSE_LEFT_DRAG   = MOUSE_LEFT_CLICK | MOUSE_MOVE,
+};
 
 struct MouseArea {
     uint32_t kind;

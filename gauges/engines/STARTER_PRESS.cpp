@@ -1,16 +1,17 @@
 // STARTER_PRESS: the START AIR PRESS gauge, psi x 10. Its service works out
 // the start-air pressure the START buttons need: from the ground air cart
 // while it is connected, otherwise bled from engine 3.
+//
+// Reads:  0x297, engine 3's N2, afresh every update; ground_air_connected
+//         (MECH_CALL's); engine 3's engine_state
+// Writes: starter_pressure_psi, read by the START buttons
 #include "frame/gauge.h"
 #include "gauges/engines/engines.h"
 #include "gauges/power/power.h"
 
-extern GaugeHeader STARTER_PRESS_gauge;
-
 namespace {
 
-double VORLAN_CALL show_pressure(Element*);
-void VORLAN_CALL   starter_press_service(GaugeHeader*, uint32_t service_id, uint32_t);
+void VORLAN_CALL starter_press_service(GaugeHeader*, uint32_t service_id, uint32_t);
 
 // Engine 3 bleeds one psi for every 2.4 % of its N2.
 constexpr double N2_PER_PSI = 2.4;
@@ -26,10 +27,8 @@ constexpr float   CART_RECOVERY_N2 = 36.0f;
 
 // ---------------------------------------------------------------- records
 
-SimVar engine_3_n2 = {.id = 0x297};  // the simulator's, percent
-
 // clang-format off
-constinit NonlinearityPoint pressure_table[5] = {
+constexpr NonlinearityPoint pressure_rows[] = {
     {.x = 152, .y =  36, .value =  0},
     {.x = 251, .y =  96, .value = 10},
     {.x = 207, .y = 255, .value = 20},
@@ -38,48 +37,27 @@ constinit NonlinearityPoint pressure_table[5] = {
 };
 // clang-format on
 
-extern StaticImage face;
-extern Needle      needle;
+constexpr ImageDesc bezel = {.bitmap = 12624, .flags = IMAGE_KEYED};
+constexpr ImageDesc face  = {.bitmap = 17152, .flags = IMAGE_INSTRUMENT};  // START AIR PRESS, PSI X 10
 
-Element* bezel_children[] = {&face.element, nullptr};
-Element* face_children[]  = {&needle.element, nullptr};
-
-constinit StaticImage bezel = {
-    .element = {.kind        = KIND_STATIC_IMAGE,
-                .bitmap_id   = 12624,
-                .gauge       = &STARTER_PRESS_gauge,
-                .children    = bezel_children,
-                .image_flags = 0x1},
-};
-
-constinit StaticImage face = {
-    .element = {.kind        = KIND_STATIC_IMAGE,
-                .bitmap_id   = 17152,  // START AIR PRESS, PSI X 10
-                .gauge       = &STARTER_PRESS_gauge,
-                .children    = face_children,
-                .image_flags = 0x4003},
-};
-
-constinit Needle needle = {
-    .element              = {.kind        = KIND_NEEDLE,
-                             .bitmap_id   = 12656,
-                             .x           = 152,
-                             .y           = 154,
-                             .pivot_x     = 39,
-                             .pivot_y     = 10,
-                             .gauge       = &STARTER_PRESS_gauge,
-                             .image_flags = 0x4003},
-    .table                = pressure_table,
-    .table_rows           = 5,
+constexpr NeedleDesc needle = {
+    .bitmap               = 12656,
+    .at                   = {152, 154},
+    .pivot                = {39, 10},
+    .update               = show<&starter_pressure_psi>,
+    .table                = pressure_rows,
     .max_degrees_per_tick = 4,
-    .update               = show_pressure,
+    .flags                = IMAGE_INSTRUMENT,
 };
 
-Element* root = &bezel.element;
+// Each element drawn on top of the one before.
+using Elements = chain<bezel, face, needle>;
+
+constexpr GaugeDesc gauge = {.mouse = NO_MOUSE_LIST, .service = starter_press_service};
+
+SimVar engine_3_n2 = {.id = engine_vars[2].n2};
 
 // ---------------------------------------------------------------- functions
-
-double VORLAN_CALL show_pressure(Element*) { return starter_pressure_psi; }
 
 // With the air cart connected, a state of engine 3 that none of the rules
 // names (button in without the starter, or N2 at exactly 2.5 %) keeps the
@@ -103,6 +81,8 @@ void VORLAN_CALL starter_press_service(GaugeHeader*, uint32_t service_id, uint32
 
 }  // namespace
 
+// ---------------------------------------------------------------- state
+
 constinit int32_t starter_pressure_psi = 0;
 
-constinit GaugeHeader STARTER_PRESS_gauge = gauge_header("STARTER_PRESS", &root, nullptr, starter_press_service);
+VORLAN_GAUGE(STARTER_PRESS, gauge_records, Elements, gauge);

@@ -2,13 +2,23 @@
 // engages the engine's starter when the start air is armed and has pressure;
 // while engaged, the panel's update turns the engine over at 1 % N2 a second
 // up to 22 % and, above 13 %, asks the simulator every frame to motor it.
+//
+// Reads:  0x1, the tick counter, afresh (every update; a press that
+//         engages); each engine's running flag as last read this frame
+//         (sim_engine_running); start_armed, starter_pressure_psi,
+//         power_available
+// Sends:  each engine's starter-off command (on SVC_INIT, and a release
+//         before fuel), its motoring request (every update while turning)
+// Writes: engine_state's start_switch, starter_engaged, starter_tick and
+//         n2_percent
 #include "frame/gauge.h"
 #include "gauges/engines/engines.h"
 #include "gauges/power/power.h"
 
-extern GaugeHeader START_SWITCHES_gauge;
-
 namespace {
+
+void VORLAN_CALL start_switches_service(GaugeHeader*, uint32_t service_id, uint32_t);
+template <int N> int32_t VORLAN_CALL button_press(MousePoint*, uint32_t);
 
 // The button's images, which its engine's start_switch picks.
 enum : int32_t {
@@ -20,7 +30,7 @@ enum : int32_t {
 struct StartEngine {
     uint32_t starter_off_event;
     uint32_t motoring_event;
-    int32_t  x;  // the button's place on the panel
+    int32_t  x;  // the button's place on the panel, and its area's
 };
 
 // clang-format off
@@ -37,55 +47,34 @@ constexpr float   STARTER_HOLD_N2   = 22.0f;
 constexpr float   MOTORING_N2       = 13.0f;  // motored above this
 constexpr int32_t NEEDED_PSI        = 28;     // the start air must be above this
 
-void VORLAN_CALL start_switches_service(GaugeHeader*, uint32_t service_id, uint32_t);
-template <int N> double VORLAN_CALL button_image(Element*);
-template <int N> int32_t VORLAN_CALL button_press(MousePoint*, uint32_t);
-
 // ---------------------------------------------------------------- records
 
+constexpr ImageDesc background = {.bitmap = 9984, .flags = IMAGE_SWITCH_PANEL};
+
+template <int N>
+constexpr IconDesc button = {
+    .bitmap      = 10000,  // dark, pressed, lit
+    .at          = {start_engines[N - 1].x, 0},
+    .update      = show<&engine_state[N - 1].start_switch>,
+    .image_count = 3,
+    .flags       = IMAGE_MOVING,
+};
+
+// The four buttons are the background's children.
+using Elements = fan<background, button<1>, button<2>, button<3>, button<4>>;
+
+constexpr Box button_area(int engine) { return {start_engines[engine - 1].x, 0, 30, 40}; }
+
+constexpr MouseArea rows[] = {
+    mouse_call(button_area(1), CURSOR_HAND, MOUSE_LEFT_CLICK, button_press<1>),
+    mouse_call(button_area(2), CURSOR_HAND, MOUSE_LEFT_CLICK, button_press<2>),
+    mouse_call(button_area(3), CURSOR_HAND, MOUSE_LEFT_CLICK, button_press<3>),
+    mouse_call(button_area(4), CURSOR_HAND, MOUSE_LEFT_CLICK, button_press<4>),
+};
+
+constexpr GaugeDesc gauge = {.mouse = mouse_list(0xAB27, rows), .service = start_switches_service};
+
 SimVar tick = {.id = 0x1};
-
-constexpr Icon button(int engine, UpdateFn update) {
-    return {.element     = {.kind        = KIND_ICON,
-                            .bitmap_id   = 10000,  // dark, pressed, lit
-                            .x           = start_engines[engine - 1].x,
-                            .gauge       = &START_SWITCHES_gauge,
-                            .image_flags = 0x3},
-            .image_count = 3,
-            .update      = update};
-}
-
-constinit Icon buttons[4] = {
-    button(1, button_image<1>),
-    button(2, button_image<2>),
-    button(3, button_image<3>),
-    button(4, button_image<4>),
-};
-
-Element* background_children[] = {&buttons[0].element, &buttons[1].element, &buttons[2].element,
-                                  &buttons[3].element, nullptr};
-
-constinit StaticImage background = {
-    .element = {.kind        = KIND_STATIC_IMAGE,
-                .bitmap_id   = 9984,
-                .gauge       = &START_SWITCHES_gauge,
-                .children    = background_children,
-                .image_flags = 0x11},
-};
-
-Element* root = &background.element;
-
-// clang-format off
-constinit MouseArea mouse_areas[] = {
-    mouse_parent(0xAB27),
-    mouse_call({  0, 0, 30, 40}, CURSOR_HAND, MOUSE_LEFT_CLICK, button_press<1>),
-    mouse_call({ 42, 0, 30, 40}, CURSOR_HAND, MOUSE_LEFT_CLICK, button_press<2>),
-    mouse_call({ 84, 0, 30, 40}, CURSOR_HAND, MOUSE_LEFT_CLICK, button_press<3>),
-    mouse_call({126, 0, 30, 40}, CURSOR_HAND, MOUSE_LEFT_CLICK, button_press<4>),
-    mouse_end_parent(),
-    mouse_end(),
-};
-// clang-format on
 
 // ---------------------------------------------------------------- functions
 
@@ -128,11 +117,6 @@ void VORLAN_CALL start_switches_service(GaugeHeader*, uint32_t service_id, uint3
     }
 }
 
-template <int N>
-double VORLAN_CALL button_image(Element*) {
-    return engine_state[N - 1].start_switch;
-}
-
 // Pressed in, the button engages the starter only if, at that moment, the
 // start air is armed and has pressure, there is power and the engine is not
 // running; otherwise it just stays in. Released before fuel, it abandons
@@ -161,5 +145,4 @@ int32_t VORLAN_CALL button_press(MousePoint*, uint32_t) {
 
 }  // namespace
 
-constinit GaugeHeader START_SWITCHES_gauge =
-    gauge_header("START_SWITCHES", &root, mouse_areas, start_switches_service);
+VORLAN_GAUGE(START_SWITCHES, gauge_records, Elements, gauge);

@@ -8,11 +8,22 @@
 // the start sequence (fuel timer, light-off and shutdown commands) that the
 // START switches and the engine gauges share, and its per-frame update sounds
 // the takeoff-configuration warning.
+//
+// Reads:  the levers' own variables (throttles 0x80, 0xA3, 0xC6, 0xE9; fuel
+//         levers 0x82, 0xA5, 0xC8, 0xEB; trim 0x30F; flap handle 0x148;
+//         speed brake 0x145); afresh: 0x1 (every update, an opening fuel
+//         lever), 0x80 through sim_throttle_1, 0x3C and 0x149 (every
+//         update), the engines' running flags, fuel levers, 0x144 and 0x3C
+//         (SVC_INIT); the running flags as last read (light-off, every
+//         update); power_available, engine_state
+// Sends:  shutdown and light-off commands, throttle settings, flap and
+//         speed-brake detents, 0x10210 on SVC_INIT
+// Sounds: the spool-up (fuel in during a start), the takeoff warning
+// Writes: engine_state: fuel_lever_open, fuel_timer, lightoff_commanded,
+//         fuel_tick; a closing lever resets the start
 #include "frame/gauge.h"
 #include "gauges/engines/engines.h"
 #include "gauges/power/power.h"
-
-extern GaugeHeader THROTTLE_QUAD_gauge;
 
 namespace {
 
@@ -66,7 +77,6 @@ void VORLAN_CALL throttle_quad_service(GaugeHeader* gauge, uint32_t service_id, 
 double VORLAN_CALL throttle_handle_image(Element* element);
 double VORLAN_CALL stowed_reverser_image(Element* element);
 double VORLAN_CALL pulled_reverser_image(Element* element);
-template <int N> double VORLAN_CALL fuel_lever_image(Element*);
 
 template <int N> int32_t VORLAN_CALL fuel_lever_click(MousePoint*, uint32_t);
 template <int N> int32_t VORLAN_CALL throttle_lever(MousePoint* point, uint32_t);
@@ -79,146 +89,114 @@ extern StaticImage* quadrant_background;
 
 // ---------------------------------------------------------------- records
 
-SimVar tick           = {.id = 0x1};
-SimVar throttle_1     = {.id = 0x80};
-SimVar on_ground      = {.id = 0x3C};
-SimVar spoilers_armed = {.id = 0x144};
-SimVar flap_position  = {.id = 0x149};  // 0 up .. 16383 down, as the flap handle
-SimVar fuel_lever_position[4] = {
-    {.id = engine_ids[0].fuel_lever},
-    {.id = engine_ids[1].fuel_lever},
-    {.id = engine_ids[2].fuel_lever},
-    {.id = engine_ids[3].fuel_lever},
+// Where each engine's levers stand on the quadrant, engine 1 first.
+struct LeverPlaces {
+    Point pulled_reverser;
+    Point stowed_reverser;
+    Point throttle_handle;
+    Point fuel_lever;
 };
 
-SoundSlot* const sounds[] = {&spool_up_slot, &takeoff_warning_slot};
-
-// The elements form one chain, each drawn on top of the one before: element
-// n's children are chain[n - 1], which holds element n + 1.
-extern StaticImage background;
-extern Slider      trim_pointer;
-extern Slider      pulled_reverser[4];
-extern Slider      stowed_reverser[4];
-extern Slider      throttle_handle[4];
-extern StaticImage lever_slot_mask;
-extern Icon        fuel_lever[4];
-extern Slider      trim_wheel;
-extern Slider      flap_handle;
-extern Slider      speed_brake_handle;
-
 // clang-format off
-Element* chain[21][2] = {
-    {&trim_pointer.element,       nullptr},
-    {&pulled_reverser[0].element, nullptr}, {&pulled_reverser[1].element, nullptr},
-    {&pulled_reverser[2].element, nullptr}, {&pulled_reverser[3].element, nullptr},
-    {&stowed_reverser[0].element, nullptr}, {&stowed_reverser[1].element, nullptr},
-    {&stowed_reverser[2].element, nullptr}, {&stowed_reverser[3].element, nullptr},
-    {&throttle_handle[0].element, nullptr}, {&throttle_handle[1].element, nullptr},
-    {&throttle_handle[2].element, nullptr}, {&throttle_handle[3].element, nullptr},
-    {&lever_slot_mask.element,    nullptr},
-    {&fuel_lever[0].element,      nullptr}, {&fuel_lever[1].element,      nullptr},
-    {&fuel_lever[2].element,      nullptr}, {&fuel_lever[3].element,      nullptr},
-    {&trim_wheel.element,         nullptr},
-    {&flap_handle.element,        nullptr},
-    {&speed_brake_handle.element, nullptr},
+constexpr LeverPlaces lever_places[4] = {
+    {.pulled_reverser = {182, 102}, .stowed_reverser = {182, 80}, .throttle_handle = {180, 164}, .fuel_lever = {175, 238}},
+    {.pulled_reverser = {238, 102}, .stowed_reverser = {238, 83}, .throttle_handle = {236, 167}, .fuel_lever = {221, 238}},
+    {.pulled_reverser = {294, 102}, .stowed_reverser = {294, 81}, .throttle_handle = {292, 165}, .fuel_lever = {314, 238}},
+    {.pulled_reverser = {350, 102}, .stowed_reverser = {350, 83}, .throttle_handle = {348, 167}, .fuel_lever = {360, 238}},
 };
 // clang-format on
 
-constexpr Element** children_of(int element) { return chain[element - 1]; }
+constexpr ImageDesc background = {.bitmap = 9360, .flags = IMAGE_KEYED};  // 625 x 384
 
-constexpr StaticImage image(uint32_t bitmap_id, int32_t x, int32_t y, uint32_t image_flags, Element** children) {
-    return {.element = {.kind        = KIND_STATIC_IMAGE,
-                        .bitmap_id   = bitmap_id,
-                        .x           = x,
-                        .y           = y,
-                        .gauge       = &THROTTLE_QUAD_gauge,
-                        .children    = children,
-                        .image_flags = image_flags}};
+constexpr SliderDesc trim_pointer = {
+    .bitmap   = 9296,
+    .at       = {82, 130},
+    .source_y = 0x30F,
+    .scale_y  = 290,
+    .flags    = IMAGE_MOVING,
+};
+
+// An engine's three lever images move with its throttle variable.
+constexpr SliderDesc on_throttle(int engine, SliderDesc lever) {
+    lever.source_y = engine_ids[engine - 1].throttle;
+    lever.scale_y  = LEVER_SCALE;
+    lever.flags    = IMAGE_MOVING;
+    return lever;
 }
 
-// A slider that moves up and down only: by its variable's value times scale.
-constexpr Slider slider(uint32_t bitmap_id, int32_t x, int32_t y, uint32_t source_y, double scale_y,
-                        UpdateFn update_y, Element** children) {
-    return {.element  = {.kind        = KIND_SLIDER,
-                         .bitmap_id   = bitmap_id,
-                         .x           = x,
-                         .y           = y,
-                         .gauge       = &THROTTLE_QUAD_gauge,
-                         .children    = children,
-                         .image_flags = 0x3},
-            .source_y = {.id = source_y},
-            .scale_y  = scale_y,
-            .update_y = update_y};
-}
+// clang-format off
+template <int N>
+constexpr SliderDesc pulled_reverser = on_throttle(N, {.bitmap   = 9280,
+                                                       .at       = lever_places[N - 1].pulled_reverser,
+                                                       .update_y = pulled_reverser_image});
+template <int N>
+constexpr SliderDesc stowed_reverser = on_throttle(N, {.bitmap   = 9264,
+                                                       .at       = lever_places[N - 1].stowed_reverser,
+                                                       .update_y = stowed_reverser_image});
+template <int N>
+constexpr SliderDesc throttle_handle = on_throttle(N, {.bitmap   = 9248,
+                                                       .at       = lever_places[N - 1].throttle_handle,
+                                                       .update_y = throttle_handle_image});
+// clang-format on
 
-// One of an engine's three lever images, driven by its throttle position.
-constexpr Slider lever(int engine, uint32_t bitmap_id, int32_t x, int32_t y, UpdateFn update,
-                       Element** children) {
-    return slider(bitmap_id, x, y, engine_ids[engine - 1].throttle, LEVER_SCALE, update, children);
-}
+// A one-bit strip that is never drawn.
+constexpr ImageDesc lever_slot_mask = {.bitmap = 9232, .at = {180, 20}, .flags = ELEMENT_HIDDEN};
 
 // The fuel lever: closed (9216) or open (9217). The simulator's own lever
 // position is the icon's variable; the module's lever is what it shows.
-constexpr Icon fuel_lever_icon(int engine, int32_t x, int32_t y, UpdateFn update, Element** children) {
-    return {.element     = {.kind        = KIND_ICON,
-                            .bitmap_id   = 9216,
-                            .x           = x,
-                            .y           = y,
-                            .gauge       = &THROTTLE_QUAD_gauge,
-                            .children    = children,
-                            .image_flags = 0x3},
-            .source      = {.id = engine_ids[engine - 1].fuel_lever},
-            .image_count = 2,
-            .update      = update};
-}
+template <int N>
+constexpr IconDesc fuel_lever = {
+    .bitmap      = 9216,
+    .at          = lever_places[N - 1].fuel_lever,
+    .source      = engine_ids[N - 1].fuel_lever,
+    .update      = show<&engine_state[N - 1].fuel_lever_open>,
+    .image_count = 2,
+    .flags       = IMAGE_MOVING,
+};
 
-constinit StaticImage background = image(9360, 0, 0, 0x1, children_of(1));  // 625 x 384
+constexpr SliderDesc trim_wheel = {
+    .bitmap   = 9344,
+    .at       = {15, 84},
+    .source_y = 0x30F,
+    .scale_y  = 192,
+    .flags    = IMAGE_MOVING,
+};
 
-constinit Slider trim_pointer = slider(9296, 82, 130, 0x30F, 290, nullptr, children_of(2));
+constexpr SliderDesc flap_handle = {
+    .bitmap   = 9312,
+    .at       = {560, 15},
+    .source_y = 0x148,
+    .scale_y  = 0.014,
+    .flags    = IMAGE_MOVING,
+};
 
-// The lever groups list engine 4 first.
+constexpr SliderDesc speed_brake_handle = {
+    .bitmap   = 9328,
+    .at       = {441, 3},
+    .source_y = 0x145,
+    .scale_y  = 0.006,
+    .flags    = IMAGE_MOVING,
+};
+
+// Each element drawn on top of the one before; the lever groups list engine
+// 4 first.
 // clang-format off
-constinit Slider pulled_reverser[4] = {
-    lever(4, 9280, 350, 102, pulled_reverser_image, children_of(3)),
-    lever(3, 9280, 294, 102, pulled_reverser_image, children_of(4)),
-    lever(2, 9280, 238, 102, pulled_reverser_image, children_of(5)),
-    lever(1, 9280, 182, 102, pulled_reverser_image, children_of(6)),
-};
-constinit Slider stowed_reverser[4] = {
-    lever(4, 9264, 350,  83, stowed_reverser_image, children_of(7)),
-    lever(3, 9264, 294,  81, stowed_reverser_image, children_of(8)),
-    lever(2, 9264, 238,  83, stowed_reverser_image, children_of(9)),
-    lever(1, 9264, 182,  80, stowed_reverser_image, children_of(10)),
-};
-constinit Slider throttle_handle[4] = {
-    lever(4, 9248, 348, 167, throttle_handle_image, children_of(11)),
-    lever(3, 9248, 292, 165, throttle_handle_image, children_of(12)),
-    lever(2, 9248, 236, 167, throttle_handle_image, children_of(13)),
-    lever(1, 9248, 180, 164, throttle_handle_image, children_of(14)),
-};
-
-// A one-bit strip that is never drawn.
-constinit StaticImage lever_slot_mask = image(9232, 180, 20, ELEMENT_HIDDEN, children_of(15));
-
-constinit Icon fuel_lever[4] = {
-    fuel_lever_icon(4, 360, 238, fuel_lever_image<4>, children_of(16)),
-    fuel_lever_icon(3, 314, 238, fuel_lever_image<3>, children_of(17)),
-    fuel_lever_icon(2, 221, 238, fuel_lever_image<2>, children_of(18)),
-    fuel_lever_icon(1, 175, 238, fuel_lever_image<1>, children_of(19)),
-};
+using Elements = chain<background,
+                       trim_pointer,
+                       pulled_reverser<4>, pulled_reverser<3>, pulled_reverser<2>, pulled_reverser<1>,
+                       stowed_reverser<4>, stowed_reverser<3>, stowed_reverser<2>, stowed_reverser<1>,
+                       throttle_handle<4>, throttle_handle<3>, throttle_handle<2>, throttle_handle<1>,
+                       lever_slot_mask,
+                       fuel_lever<4>,      fuel_lever<3>,      fuel_lever<2>,      fuel_lever<1>,
+                       trim_wheel,
+                       flap_handle,
+                       speed_brake_handle>;
 // clang-format on
-
-constinit Slider trim_wheel         = slider(9344,  15, 84, 0x30F, 192,   nullptr, children_of(20));
-constinit Slider flap_handle        = slider(9312, 560, 15, 0x148, 0.014, nullptr, children_of(21));
-constinit Slider speed_brake_handle = slider(9328, 441,  3, 0x145, 0.006, nullptr, nullptr);
-
-Element* root = &background.element;
 
 // The throttle areas reach above the top edge and a few pixels into the fuel
 // levers; the fuel levers come first and win there.
 // clang-format off
-constinit MouseArea mouse_areas[] = {
-    mouse_parent(0),
+constexpr MouseArea rows[] = {
     mouse_call({175,  235, 34, 138}, CURSOR_HAND, MOUSE_LEFT_CLICK, fuel_lever_click<1>),
     mouse_call({219,  235, 34, 138}, CURSOR_HAND, MOUSE_LEFT_CLICK, fuel_lever_click<2>),
     mouse_call({315,  235, 34, 138}, CURSOR_HAND, MOUSE_LEFT_CLICK, fuel_lever_click<3>),
@@ -236,10 +214,23 @@ constinit MouseArea mouse_areas[] = {
     mouse_call({235, -142, 30, 380}, CURSOR_HAND, MOUSE_LEFT_DRAG,  throttle_lever<2>),
     mouse_call({292, -142, 30, 380}, CURSOR_HAND, MOUSE_LEFT_DRAG,  throttle_lever<3>),
     mouse_call({343, -142, 30, 380}, CURSOR_HAND, MOUSE_LEFT_DRAG,  throttle_lever<4>),
-    mouse_end_parent(),
-    mouse_end(),
 };
 // clang-format on
+
+constexpr GaugeDesc gauge = {.mouse = mouse_list(0, rows), .service = throttle_quad_service};
+
+SimVar tick           = {.id = 0x1};
+SimVar on_ground      = {.id = 0x3C};
+SimVar spoilers_armed = {.id = 0x144};
+SimVar flap_position  = {.id = 0x149};  // 0 up .. 16383 down, as the flap handle
+SimVar fuel_lever_position[4] = {
+    {.id = engine_ids[0].fuel_lever},
+    {.id = engine_ids[1].fuel_lever},
+    {.id = engine_ids[2].fuel_lever},
+    {.id = engine_ids[3].fuel_lever},
+};
+
+SoundSlot* const sounds[] = {&spool_up_slot, &takeoff_warning_slot};
 
 // ---------------------------------------------------------------- service
 
@@ -280,7 +271,7 @@ void fuel_step() {
 // Thrust up on the ground with the flaps outside the takeoff band: the
 // warning sounds every frame while it lasts. Engine 1's lever alone counts.
 void takeoff_warning_step() {
-    const double thrust = read_value(throttle_1);
+    const double thrust = read_value(sim_throttle_1);
     const double flaps  = read_value(flap_position);
     read_sim_var(on_ground);
     if (thrust > TAKEOFF_THRUST && is_on(on_ground.value) && (flaps < TAKEOFF_FLAP_MIN || flaps > TAKEOFF_FLAP_MAX))
@@ -324,11 +315,6 @@ double VORLAN_CALL pulled_reverser_image(Element* element) {
     const double v = lever_position(element);
     set_hidden(element, !(v < -1.0));
     return v;
-}
-
-template <int N>
-double VORLAN_CALL fuel_lever_image(Element*) {
-    return engine_state[N - 1].fuel_lever_open;
 }
 
 // Opening brings fuel in: with power the fuel timer's start is taken, and
@@ -402,4 +388,4 @@ constinit StaticImage* quadrant_background = nullptr;
 
 constinit EngineState engine_state[4] = {};
 
-constinit GaugeHeader THROTTLE_QUAD_gauge = gauge_header("THROTTLE_QUAD", &root, mouse_areas, throttle_quad_service);
+VORLAN_GAUGE(THROTTLE_QUAD, gauge_records, Elements, gauge);

@@ -18,6 +18,21 @@ struct EngineState {
 
 extern EngineState engine_state[4];  // THROTTLE_QUAD's
 
+// Each engine's spool speeds in the simulator, percent, engine 1 first.
+struct EngineVars {
+    uint32_t n1;
+    uint32_t n2;
+};
+
+// clang-format off
+inline constexpr EngineVars engine_vars[4] = {
+    {.n1 = 0x270, .n2 = 0x271},
+    {.n1 = 0x283, .n2 = 0x284},
+    {.n1 = 0x296, .n2 = 0x297},
+    {.n1 = 0x2A9, .n2 = 0x2AA},
+};
+// clang-format on
+
 // The start air: 1 while START_ARM is armed (START_ARM's), and its pressure
 // in psi (STARTER_PRESS's). A START button engages its starter only while
 // the air is armed and above 28 psi.

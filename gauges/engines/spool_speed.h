@@ -8,10 +8,16 @@
 // timer, held where the start cannot go further; once it runs, the
 // simulator's N2, never below 57 % so the needle does not drop after
 // light-off.
+//
+// Reads:  each engine's N2 (the needle's own variable) and running flag,
+//         afresh on every update of the needle; N1 (the GE N1 needle's own
+//         variable); engine_state, power_available
+// Writes: engine_state's n2_percent and n2_units; lightoff_commanded
+//         cleared by the classic gauges
 #pragma once
 
-#include "frame/drums.h"
 #include "frame/gauge.h"
+#include "frame/setting.h"
 #include "gauges/engines/engines.h"
 #include "gauges/power/power.h"
 
@@ -60,40 +66,33 @@ double VORLAN_CALL n2_needle(Element* element) {
     return settle_n2(engine_state[Engine - 1], sim_n2.value, sim_engine_running[Engine - 1].value, Holds);
 }
 
-// The gauges whose service function is there but handles no id.
-inline void VORLAN_CALL ignore_service(GaugeHeader*, uint32_t, uint32_t) {}
-
-// A gauge's own mouse list with no clickable row: the parent row alone.
-template <const auto& G, uint32_t HelpId>
-constinit MouseArea no_mouse_areas[] = {
-    mouse_parent(HelpId),
-    mouse_end_parent(),
-    mouse_end(),
-};
-
 // ---------------------------------------------------------------- classic N2
 
 // N2E1 to N2E4: the dial marked % RPM x 10 with a main needle from 0 to 120 %
-// and a small units dial.
+// and a small units dial. No mouse row.
 struct ClassicN2 {
-    const char*  name;
-    GaugeHeader* gauge;
-    int          engine;        // 1 to 4
-    uint32_t     n2;            // the simulator's N2, percent
-    uint32_t     units_source;  // the units pointer's own variable: the host reads it, nothing uses it
-    N2Holds      holds;
-    ServiceFn    service;       // null, or a service that does nothing
+    int       engine;        // 1 to 4
+    float     starter_hold;  // where the starter alone holds the N2 shown
+    ServiceFn service;       // null, or ignore_service
 };
 
-// The classic gauges hold the starter at this N2 and a start with fuel at 62 %.
-constexpr N2Holds classic_n2_holds(float starter_hold) {
-    return {.held_with_button_in = false, .starter_hold = starter_hold, .fuel_hold = 62.0f, .ends_lightoff = true};
-}
+// The units pointer's own variable, which the host reads and nothing uses.
+inline constexpr uint32_t classic_n2_units_source[4] = {0x87, 0xAA, 0xCD, 0x2AA};  // engine 4: its N2
+
+// The classic gauges hold a start with fuel at 62 % and end the light-off
+// phase themselves.
+template <const ClassicN2& D>
+inline constexpr N2Holds classic_n2_holds = {
+    .held_with_button_in = false,
+    .starter_hold        = D.starter_hold,
+    .fuel_hold           = 62.0f,
+    .ends_lightoff       = true,
+};
 
 // The units pointer shows the settled N2 modulo 10, fraction and all.
-template <const ClassicN2& G>
+template <const ClassicN2& D>
 double VORLAN_CALL classic_n2_units(Element*) {
-    EngineState&  engine = engine_state[G.engine - 1];
+    EngineState&  engine = engine_state[D.engine - 1];
     const double  n      = engine.n2_percent;
     const int32_t tens   = trunc_i32(n) / 10;
     engine.n2_units      = static_cast<float>((n / 10.0 - tens) * 10.0);
@@ -101,8 +100,7 @@ double VORLAN_CALL classic_n2_units(Element*) {
 }
 
 // clang-format off
-template <const ClassicN2& G>
-constinit NonlinearityPoint classic_n2_table[5] = {
+inline constexpr NonlinearityPoint classic_n2_rows[] = {
     {.x = 292, .y = 139, .value =   0},
     {.x = 164, .y = 313, .value =  50},
     {.x =  49, .y = 127, .value = 100},
@@ -110,8 +108,7 @@ constinit NonlinearityPoint classic_n2_table[5] = {
     {.x = 128, .y =  60, .value = 120},
 };
 
-template <const ClassicN2& G>
-constinit NonlinearityPoint classic_n2_units_table[11] = {
+inline constexpr NonlinearityPoint classic_n2_units_rows[] = {
     {.x = 208, .y =  90, .value = 0},   {.x = 230, .y =  97, .value = 1},
     {.x = 239, .y = 114, .value = 2},   {.x = 242, .y = 136, .value = 3},
     {.x = 227, .y = 149, .value = 4},   {.x = 207, .y = 156, .value = 5},
@@ -121,84 +118,50 @@ constinit NonlinearityPoint classic_n2_units_table[11] = {
 };
 // clang-format on
 
-template <const ClassicN2& G>
-constinit StaticImage classic_n2_dial = {
-    .element = {.kind        = KIND_STATIC_IMAGE,
-                .bitmap_id   = 6416,  // % RPM x 10, with the units dial
-                .gauge       = G.gauge,
-                .image_flags = 0x4003},
-};
+inline constexpr ImageDesc classic_n2_bezel = {.bitmap = 6400, .flags = IMAGE_KEYED};
+inline constexpr ImageDesc classic_n2_dial  = {.bitmap = 6416, .flags = IMAGE_INSTRUMENT};  // % RPM x 10, with the units dial
 
-template <const ClassicN2& G>
-constinit Needle classic_n2_main_needle = {
-    .element              = {.kind        = KIND_NEEDLE,
-                             .bitmap_id   = 6448,
-                             .x           = 174,
-                             .y           = 186,
-                             .pivot_x     = 0,
-                             .pivot_y     = 8,
-                             .gauge       = G.gauge,
-                             .image_flags = 0x4003},
-    .source               = {.id = G.n2},
-    .table                = classic_n2_table<G>,
-    .table_rows           = 5,
+template <const ClassicN2& D>
+inline constexpr NeedleDesc classic_n2_needle = {
+    .bitmap               = 6448,
+    .at                   = {174, 186},
+    .pivot                = {0, 8},
+    .source               = engine_vars[D.engine - 1].n2,
+    .update               = n2_needle<D.engine, classic_n2_holds<D>>,
+    .table                = classic_n2_rows,
     .max_degrees_per_tick = 6,
-    .update               = n2_needle<G.engine, G.holds>,
+    .flags                = IMAGE_INSTRUMENT,
 };
 
-template <const ClassicN2& G>
-constinit Needle classic_n2_units_needle = {
-    .element    = {.kind        = KIND_NEEDLE,
-                   .bitmap_id   = 6432,
-                   .x           = 203,
-                   .y           = 123,
-                   .pivot_x     = 8,
-                   .pivot_y     = 5,
-                   .gauge       = G.gauge,
-                   .image_flags = 0x4003},
-    .source     = {.id = G.units_source},
-    .table      = classic_n2_units_table<G>,
-    .table_rows = 11,
-    .update     = classic_n2_units<G>,
+template <const ClassicN2& D>
+inline constexpr NeedleDesc classic_n2_units_pointer = {
+    .bitmap = 6432,
+    .at     = {203, 123},
+    .pivot  = {8, 5},
+    .source = classic_n2_units_source[D.engine - 1],
+    .update = classic_n2_units<D>,
+    .table  = classic_n2_units_rows,
+    .flags  = IMAGE_INSTRUMENT,
 };
 
-template <const ClassicN2& G>
-constinit Element* classic_n2_bezel_children[] = {
-    &classic_n2_dial<G>.element,
-    &classic_n2_main_needle<G>.element,
-    &classic_n2_units_needle<G>.element,
-    nullptr,
-};
+// The dial and both needles are the bezel's children.
+template <const ClassicN2& D>
+using ClassicN2Elements = fan<classic_n2_bezel, classic_n2_dial, classic_n2_needle<D>, classic_n2_units_pointer<D>>;
 
-template <const ClassicN2& G>
-constinit StaticImage classic_n2_bezel = {
-    .element = {.kind        = KIND_STATIC_IMAGE,
-                .bitmap_id   = 6400,
-                .gauge       = G.gauge,
-                .children    = classic_n2_bezel_children<G>,
-                .image_flags = 0x1},
-};
+template <const ClassicN2& D>
+inline constexpr GaugeDesc classic_n2_desc = {.mouse = no_clickable_row(0), .service = D.service};
 
-template <const ClassicN2& G>
-constinit Element* classic_n2_root = &classic_n2_bezel<G>.element;
-
-template <const ClassicN2& G>
-constexpr GaugeHeader classic_n2_gauge() {
-    return gauge_header(G.name, &classic_n2_root<G>, no_mouse_areas<G, 0>, G.service);
+template <GaugeHeader& G, const ClassicN2& D>
+constexpr GaugeHeader classic_n2_gauge(const char* name) {
+    return gauge_records<G, ClassicN2Elements<D>, classic_n2_desc<D>>(name);
 }
 
 // ---------------------------------------------------------------- GE N2
 
 // GE_N2E1 to GE_N2E4: a single needle from 0 to 120 %. The starter holds
 // apply only with the button in without the starter (30 %), a start with fuel
-// holds at 60 %, and the light-off phase is left to the classic gauge.
-struct GeN2 {
-    const char*  name;
-    GaugeHeader* gauge;
-    int          engine;  // 1 to 4
-    uint32_t     n2;      // the simulator's N2, percent
-};
-
+// holds at 60 %, and the light-off phase is left to the classic gauge. No
+// mouse row, no service function.
 inline constexpr N2Holds ge_n2_holds = {
     .held_with_button_in = true,
     .starter_hold        = 30.0f,
@@ -207,8 +170,7 @@ inline constexpr N2Holds ge_n2_holds = {
 };
 
 // clang-format off
-template <const GeN2& G>
-constinit NonlinearityPoint ge_n2_table[13] = {
+inline constexpr NonlinearityPoint ge_n2_rows[] = {
     {.x =  91, .y = 245, .value =   0},  {.x =  78, .y = 209, .value =  10},
     {.x =  79, .y = 170, .value =  20},  {.x =  92, .y = 135, .value =  30},
     {.x = 116, .y = 104, .value =  40},  {.x = 146, .y =  83, .value =  50},
@@ -219,41 +181,25 @@ constinit NonlinearityPoint ge_n2_table[13] = {
 };
 // clang-format on
 
-template <const GeN2& G>
-constinit Needle ge_n2_needle = {
-    .element              = {.kind        = KIND_NEEDLE,
-                             .bitmap_id   = 5936,
-                             .x           = 189,
-                             .y           = 190,
-                             .pivot_x     = 8,
-                             .pivot_y     = 5,
-                             .gauge       = G.gauge,
-                             .image_flags = 0x4003},
-    .source               = {.id = G.n2},
-    .table                = ge_n2_table<G>,
-    .table_rows           = 13,
+inline constexpr ImageDesc ge_n2_dial = {.bitmap = 17488, .flags = IMAGE_KEYED};  // bezel and N2 dial, %RPM X 10
+
+template <int Engine>
+inline constexpr NeedleDesc ge_n2_needle = {
+    .bitmap               = 5936,
+    .at                   = {189, 190},
+    .pivot                = {8, 5},
+    .source               = engine_vars[Engine - 1].n2,
+    .update               = n2_needle<Engine, ge_n2_holds>,
+    .table                = ge_n2_rows,
     .max_degrees_per_tick = 8,
-    .update               = n2_needle<G.engine, ge_n2_holds>,
+    .flags                = IMAGE_INSTRUMENT,
 };
 
-template <const GeN2& G>
-constinit Element* ge_n2_dial_children[] = {&ge_n2_needle<G>.element, nullptr};
+inline constexpr GaugeDesc ge_n2_desc = {.mouse = no_clickable_row(0xAB23)};
 
-template <const GeN2& G>
-constinit StaticImage ge_n2_dial = {
-    .element = {.kind        = KIND_STATIC_IMAGE,
-                .bitmap_id   = 17488,  // bezel and N2 dial, %RPM X 10
-                .gauge       = G.gauge,
-                .children    = ge_n2_dial_children<G>,
-                .image_flags = 0x1},
-};
-
-template <const GeN2& G>
-constinit Element* ge_n2_root = &ge_n2_dial<G>.element;
-
-template <const GeN2& G>
-constexpr GaugeHeader ge_n2_gauge() {
-    return gauge_header(G.name, &ge_n2_root<G>, no_mouse_areas<G, 0xAB23>, nullptr);
+template <GaugeHeader& G, int Engine>
+constexpr GaugeHeader ge_n2_gauge(const char* name) {
+    return gauge_records<G, chain<ge_n2_dial, ge_n2_needle<Engine>>, ge_n2_desc>(name);
 }
 
 // ---------------------------------------------------------------- GE N1
@@ -261,95 +207,32 @@ constexpr GaugeHeader ge_n2_gauge() {
 // GE_N1E1 to GE_N1E4: the needle and lower counter show the simulator's N1,
 // and a reference marker with the upper counter shows a setting the pilot
 // steps with two arrow areas. The lower counter's drums come before the
-// needle, so they show the N1 the needle stored on its previous update.
-struct GeN1 {
-    const char*  name;
-    GaugeHeader* gauge;
-    uint32_t     n1;  // the simulator's N1, percent
-};
-
-inline constexpr double  N1_LIMIT          = 120.0;
-inline constexpr int32_t N1_REFERENCE_MIN  = 10;
-inline constexpr int32_t N1_REFERENCE_MAX  = 120;
-inline constexpr int32_t N1_REFERENCE_INIT = 88;
+// needle, so they show the N1 the needle stored on its previous update. No
+// service function.
+inline constexpr double N1_LIMIT = 120.0;
 
 // The reference setting in percent, and the simulator's N1 in whole percent
 // as the needle last drew it.
-template <const GeN1& G> constinit int32_t n1_reference = N1_REFERENCE_INIT;
-template <const GeN1& G> constinit int32_t n1_shown     = 0;
+template <int Engine> constinit int32_t n1_reference = 88;
+template <int Engine> constinit int32_t n1_shown     = 0;
+
+template <int Engine>
+inline constexpr Setting n1_reference_knob = {.value = &n1_reference<Engine>, .step = 1, .min = 10, .max = 120};
 
 // The needle shows the simulator's N1 between 0 and 120 %.
-template <const GeN1& G>
+template <int Engine>
 double VORLAN_CALL ge_n1_needle_value(Element* element) {
     double v = reinterpret_cast<Needle*>(element)->source.value;
     if (v > N1_LIMIT)
         v = N1_LIMIT;
     else if (v < 0.0)
         v = 0.0;
-    n1_shown<G> = trunc_i32(v);
+    n1_shown<Engine> = trunc_i32(v);
     return v;
 }
 
-template <const GeN1& G>
-double VORLAN_CALL ge_n1_reference_value(Element*) {
-    return n1_reference<G>;
-}
-
-template <const GeN1& G>
-int32_t VORLAN_CALL ge_n1_reference_up(MousePoint*, uint32_t) {
-    if (++n1_reference<G> > N1_REFERENCE_MAX) n1_reference<G> = N1_REFERENCE_MAX;
-    return 0;
-}
-
-template <const GeN1& G>
-int32_t VORLAN_CALL ge_n1_reference_down(MousePoint*, uint32_t) {
-    if (--n1_reference<G> < N1_REFERENCE_MIN) n1_reference<G> = N1_REFERENCE_MIN;
-    return 0;
-}
-
-// A counter's digit drums, moved in y only: x stands at 1 in a range of
-// 0 .. 0.
-inline double VORLAN_CALL drum_x(Element*) { return 1.0; }
-
-template <const int32_t* Value>
-double VORLAN_CALL hundreds_drum(Element*) {
-    return drum_hundreds(*Value);
-}
-template <const int32_t* Value>
-double VORLAN_CALL tens_drum(Element*) {
-    return drum_tens(*Value);
-}
-template <const int32_t* Value>
-double VORLAN_CALL units_drum(Element*) {
-    return drum_units(*Value);
-}
-
-inline constexpr double HIGHER_DRUM_TRAVEL = 99.0;
-inline constexpr double UNITS_DRUM_TRAVEL  = 9.99;
-
-constexpr MovingImage digit_drum(uint32_t bitmap_id, int32_t x, int32_t y, double travel, UpdateFn update_y,
-                                 GaugeHeader* gauge, Element** children) {
-    return {.element  = {.kind        = KIND_MOVING_IMAGE,
-                         .bitmap_id   = bitmap_id,
-                         .x           = x,
-                         .y           = y,
-                         .gauge       = gauge,
-                         .children    = children,
-                         .image_flags = 0x4003},
-            .min_x    = 0.0,
-            .max_x    = 0.0,
-            .min_y    = 0.0,
-            .max_y    = travel,
-            .update_x = drum_x,
-            .update_y = update_y};
-}
-
-struct N1Dial {
-    NonlinearityPoint rows[13];
-};
-
 // clang-format off
-inline constexpr N1Dial n1_dial = {{
+inline constexpr NonlinearityPoint n1_rows[] = {
     {.x =  69, .y = 246, .value =   0},  {.x =  61, .y = 204, .value =  10},
     {.x =  60, .y = 157, .value =  20},  {.x =  79, .y = 121, .value =  30},
     {.x = 103, .y =  92, .value =  40},  {.x = 136, .y =  70, .value =  50},
@@ -357,99 +240,111 @@ inline constexpr N1Dial n1_dial = {{
     {.x = 273, .y =  85, .value =  80},  {.x = 298, .y = 124, .value =  90},
     {.x = 318, .y = 160, .value = 100},  {.x = 321, .y = 202, .value = 110},
     {.x = 315, .y = 236, .value = 120},
-}};
+};
 // clang-format on
 
-// One GE N1 gauge's elements, in tree order, each the child of the one
-// before: element n's children are chain[n - 1], which holds element n + 1.
-// The needle and the reference marker each have their own copy of the dial.
-struct GeN1Records {
-    StaticImage       dial;
-    MovingImage       drums[6];  // N1 shown: hundreds, tens, units; then the reference's
-    Needle            needle;
-    Needle            reference_marker;
-    Element*          chain[8][2];
-    N1Dial            needle_dial;
-    N1Dial            reference_dial;
+inline constexpr ImageDesc ge_n1_dial = {
+    .bitmap = 17408,  // bezel and N1 dial, %RPM X 10, with two counter windows
+    .flags  = IMAGE_KEYED,
 };
 
-template <const GeN1& G>
-constinit GeN1Records ge_n1_records = {
-    .dial = {
-        .element = {.kind        = KIND_STATIC_IMAGE,
-                    .bitmap_id   = 17408,  // bezel and N1 dial, %RPM X 10, with two counter windows
-                    .gauge       = G.gauge,
-                    .children    = ge_n1_records<G>.chain[0],
-                    .image_flags = 0x1},
-    },
-    // clang-format off
-    .drums = {
-        digit_drum( 8240, 141, 250, HIGHER_DRUM_TRAVEL, hundreds_drum<&n1_shown<G>>,     G.gauge, ge_n1_records<G>.chain[1]),
-        digit_drum( 8240, 173, 250, HIGHER_DRUM_TRAVEL, tens_drum<&n1_shown<G>>,         G.gauge, ge_n1_records<G>.chain[2]),
-        digit_drum( 8240, 206, 250, UNITS_DRUM_TRAVEL,  units_drum<&n1_shown<G>>,        G.gauge, ge_n1_records<G>.chain[3]),
-        digit_drum(17440, 166,  97, HIGHER_DRUM_TRAVEL, hundreds_drum<&n1_reference<G>>, G.gauge, ge_n1_records<G>.chain[4]),
-        digit_drum(17440, 187,  97, HIGHER_DRUM_TRAVEL, tens_drum<&n1_reference<G>>,     G.gauge, ge_n1_records<G>.chain[5]),
-        digit_drum(17440, 208,  97, UNITS_DRUM_TRAVEL,  units_drum<&n1_reference<G>>,    G.gauge, ge_n1_records<G>.chain[6]),
-    },
-    // clang-format on
-    .needle = {
-        .element              = {.kind        = KIND_NEEDLE,
-                                 .bitmap_id   = 5936,
-                                 .x           = 187,
-                                 .y           = 181,
-                                 .pivot_x     = 16,
-                                 .pivot_y     = 5,
-                                 .gauge       = G.gauge,
-                                 .children    = ge_n1_records<G>.chain[7],
-                                 .image_flags = 0x3},
-        .source               = {.id = G.n1},
-        .table                = ge_n1_records<G>.needle_dial.rows,
-        .table_rows           = 13,
-        .max_degrees_per_tick = 6,
-        .update               = ge_n1_needle_value<G>,
-    },
-    .reference_marker = {
-        .element    = {.kind        = KIND_NEEDLE,
-                       .bitmap_id   = 17424,
-                       .x           = 187,
-                       .y           = 181,
-                       .pivot_x     = -98,
-                       .pivot_y     = 22,
-                       .gauge       = G.gauge,
-                       .image_flags = 0x4003},
-        .table      = ge_n1_records<G>.reference_dial.rows,
-        .table_rows = 13,
-        .update     = ge_n1_reference_value<G>,
-    },
-    // clang-format off
-    .chain = {
-        {&ge_n1_records<G>.drums[0].element,         nullptr},
-        {&ge_n1_records<G>.drums[1].element,         nullptr},
-        {&ge_n1_records<G>.drums[2].element,         nullptr},
-        {&ge_n1_records<G>.drums[3].element,         nullptr},
-        {&ge_n1_records<G>.drums[4].element,         nullptr},
-        {&ge_n1_records<G>.drums[5].element,         nullptr},
-        {&ge_n1_records<G>.needle.element,           nullptr},
-        {&ge_n1_records<G>.reference_marker.element, nullptr},
-    },
-    // clang-format on
-    .needle_dial    = n1_dial,
-    .reference_dial = n1_dial,
+// The lower counter shows the N1 as the needle last drew it, the upper one
+// the reference: hundreds, tens and units drums.
+template <int Engine>
+inline constexpr DrumDesc n1_hundreds = {
+    .bitmap = 8240,
+    .at     = {141, 250},
+    .roll   = drum_of<&n1_shown<Engine>, drum_hundreds>,
+    .travel = HIGHER_DRUM_TRAVEL,
+    .flags  = IMAGE_INSTRUMENT,
 };
 
-template <const GeN1& G>
-constinit Element* ge_n1_root = &ge_n1_records<G>.dial.element;
-
-template <const GeN1& G>
-constinit MouseArea ge_n1_mouse_areas[] = {
-    mouse_parent(0),
-    mouse_call({266, 275, 30, 30}, CURSOR_DOWN, MOUSE_LEFT_REPEAT, ge_n1_reference_down<G>),
-    mouse_call({296, 275, 30, 30}, CURSOR_UP,   MOUSE_LEFT_REPEAT, ge_n1_reference_up<G>),
-    mouse_end_parent(),
-    mouse_end(),
+template <int Engine>
+inline constexpr DrumDesc n1_tens = {
+    .bitmap = 8240,
+    .at     = {173, 250},
+    .roll   = drum_of<&n1_shown<Engine>, drum_tens>,
+    .travel = HIGHER_DRUM_TRAVEL,
+    .flags  = IMAGE_INSTRUMENT,
 };
 
-template <const GeN1& G>
-constexpr GaugeHeader ge_n1_gauge() {
-    return gauge_header(G.name, &ge_n1_root<G>, ge_n1_mouse_areas<G>, nullptr);
+template <int Engine>
+inline constexpr DrumDesc n1_units = {
+    .bitmap = 8240,
+    .at     = {206, 250},
+    .roll   = drum_of<&n1_shown<Engine>, drum_units>,
+    .travel = UNITS_DRUM_TRAVEL,
+    .flags  = IMAGE_INSTRUMENT,
+};
+
+template <int Engine>
+inline constexpr DrumDesc reference_hundreds = {
+    .bitmap = 17440,
+    .at     = {166, 97},
+    .roll   = drum_of<&n1_reference<Engine>, drum_hundreds>,
+    .travel = HIGHER_DRUM_TRAVEL,
+    .flags  = IMAGE_INSTRUMENT,
+};
+
+template <int Engine>
+inline constexpr DrumDesc reference_tens = {
+    .bitmap = 17440,
+    .at     = {187, 97},
+    .roll   = drum_of<&n1_reference<Engine>, drum_tens>,
+    .travel = HIGHER_DRUM_TRAVEL,
+    .flags  = IMAGE_INSTRUMENT,
+};
+
+template <int Engine>
+inline constexpr DrumDesc reference_units = {
+    .bitmap = 17440,
+    .at     = {208, 97},
+    .roll   = drum_of<&n1_reference<Engine>, drum_units>,
+    .travel = UNITS_DRUM_TRAVEL,
+    .flags  = IMAGE_INSTRUMENT,
+};
+
+template <int Engine>
+inline constexpr NeedleDesc ge_n1_needle = {
+    .bitmap               = 5936,
+    .at                   = {187, 181},
+    .pivot                = {16, 5},
+    .source               = engine_vars[Engine - 1].n1,
+    .update               = ge_n1_needle_value<Engine>,
+    .table                = n1_rows,
+    .max_degrees_per_tick = 6,
+    .flags                = IMAGE_MOVING,
+};
+
+template <int Engine>
+inline constexpr NeedleDesc ge_n1_reference_marker = {
+    .bitmap = 17424,
+    .at     = {187, 181},
+    .pivot  = {-98, 22},
+    .update = show<&n1_reference<Engine>>,
+    .table  = n1_rows,
+    .flags  = IMAGE_INSTRUMENT,
+};
+
+// Each element drawn on top of the one before.
+template <int Engine>
+using GeN1Elements = chain<ge_n1_dial,
+                           n1_hundreds<Engine>, n1_tens<Engine>, n1_units<Engine>,
+                           reference_hundreds<Engine>, reference_tens<Engine>, reference_units<Engine>,
+                           ge_n1_needle<Engine>, ge_n1_reference_marker<Engine>>;
+
+// clang-format off
+template <int Engine>
+inline constexpr MouseArea ge_n1_rows[] = {
+    mouse_call({266, 275, 30, 30}, CURSOR_DOWN, MOUSE_LEFT_REPEAT, step_down<n1_reference_knob<Engine>>),
+    mouse_call({296, 275, 30, 30}, CURSOR_UP,   MOUSE_LEFT_REPEAT, step_up<n1_reference_knob<Engine>>),
+};
+// clang-format on
+
+template <int Engine>
+inline constexpr GaugeDesc ge_n1_desc = {.mouse = mouse_list(0, ge_n1_rows<Engine>)};
+
+template <GaugeHeader& G, int Engine>
+constexpr GaugeHeader ge_n1_gauge(const char* name) {
+    return gauge_records<G, GeN1Elements<Engine>, ge_n1_desc<Engine>>(name);
 }

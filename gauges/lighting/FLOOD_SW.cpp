@@ -1,36 +1,34 @@
 // FLOOD_SW: the flood-light knob, off (turned to the lower left) or on
 // (pointing up).
+//
+// Reads:  0xA, the panel light, once on SVC_INIT
+// Sends:  0x10208 turning on, 0x10209 turning off
+// Sounds: the click
+// Writes: flood_light_on, its own position
 #include "frame/switch.h"
 
-extern GaugeHeader FLOOD_SW_gauge;
-extern int32_t     flood_light_on;
+extern int32_t flood_light_on;
 
 namespace {
 
-SimVar panel_light = {.id = 0xA};
-
 constexpr TwoPositionSwitch knob = {
-    .position  = &flood_light_on,
-    .sim_var   = &panel_light,
-    .off       = 0,
-    .on        = 1,
-    .on_event  = 0x10208,
-    .off_event = 0x10209,
-    .sound     = &click_slot,
-};
-
-constexpr SwitchGauge gauge = {
-    .name     = "FLOOD_SW",
-    .gauge    = &FLOOD_SW_gauge,
-    .art      = {.background = 2384, .background_flags = 0x1, .images = 2400, .image_count = 2},
-    .position = &flood_light_on,
-    .help_id  = 0,
-    .areas    = {{.box = {0, 0, 54, 54}, .click = two_position_click<knob>}},
-    .service  = two_position_service<knob>,
+    .art         = {.background       = 2384,
+                    .background_flags = IMAGE_KEYED,
+                    .images           = 2400,  // turned to the lower left, pointing up
+                    .image_count      = 2,
+                    .toggle_area      = {0, 0, 54, 54}},
+    .position    = &flood_light_on,
+    .off         = 0,
+    .on          = 1,
+    .starts_from = 0xA,
+    .on_event    = 0x10208,
+    .off_event   = 0x10209,
+    .sound       = &click_slot,
+    .help_id     = 0,
 };
 
 }  // namespace
 
 constinit int32_t flood_light_on = 0;
 
-constinit GaugeHeader FLOOD_SW_gauge = switch_gauge<gauge>();
+VORLAN_GAUGE(FLOOD_SW, two_position_gauge, knob);

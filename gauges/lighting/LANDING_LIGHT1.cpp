@@ -2,22 +2,26 @@
 // centre turns the light on and toggles the second landing-light command;
 // back to the centre turns the light off; up from the centre toggles the
 // second command alone, and back down turns the light off again.
+//
+// Reads:  0xE and 0x365, the light and the second light, once on SVC_INIT
+// Sends:  0x1020B on, 0x1020C off, 0x10357 toggling the second light
+// Sounds: the click
+// Writes: landing_light_switch, its own position
 #include "frame/switch.h"
 
-extern GaugeHeader LANDING_LIGHT1_gauge;
-extern int32_t     landing_light_switch;
+extern int32_t landing_light_switch;
 
 namespace {
-
-SimVar landing_light        = {.id = 0xE};
-SimVar landing_light_second = {.id = 0x365};
 
 constexpr uint32_t LANDING_LIGHT_ON     = 0x1020B;
 constexpr uint32_t LANDING_LIGHT_OFF    = 0x1020C;
 constexpr uint32_t TOGGLE_LANDING_LIGHT = 0x10357;
 
+void start_position();
+
 // clang-format off
 constexpr SteppedLever lever = {
+    .art      = LEVER_ART,
     .position = &landing_light_switch,
     .top      = LEVER_UP,
     .bottom   = LEVER_DOWN,
@@ -25,8 +29,13 @@ constexpr SteppedLever lever = {
     //            to up                     to centred             to down
     .up_to    = {{{TOGGLE_LANDING_LIGHT}}, {{LANDING_LIGHT_OFF}}, {}},
     .down_to  = {{},                       {{LANDING_LIGHT_OFF}}, {{LANDING_LIGHT_ON, TOGGLE_LANDING_LIGHT}}},
+    .start    = start_position,
+    .help_id  = 0,
 };
 // clang-format on
+
+SimVar landing_light        = {.id = 0xE};
+SimVar landing_light_second = {.id = 0x365};
 
 // Light off: centred. Light on (above 0): down, and the second command is
 // toggled if the simulator shows it off. A negative value leaves the lever.
@@ -41,19 +50,8 @@ void start_position() {
     }
 }
 
-constexpr SwitchGauge gauge = {
-    .name     = "LANDING_LIGHT1",
-    .gauge    = &LANDING_LIGHT1_gauge,
-    .art      = LEVER_ART,
-    .position = &landing_light_switch,
-    .help_id  = 0,
-    .areas    = {{.box = LEVER_UP_AREA,   .click = lever_up<lever>},
-                 {.box = LEVER_DOWN_AREA, .click = lever_down<lever>}},
-    .service  = lever_service<lever, start_position>,
-};
-
 }  // namespace
 
 constinit int32_t landing_light_switch = LEVER_CENTRED;
 
-constinit GaugeHeader LANDING_LIGHT1_gauge = switch_gauge<gauge>();
+VORLAN_GAUGE(LANDING_LIGHT1, lever_gauge, lever);

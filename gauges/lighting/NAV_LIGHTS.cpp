@@ -1,36 +1,30 @@
-// NAV_LIGHTS: the navigation lights switch, off (lever centred) or on (lever down). The simulator's
-// command is a toggle, sent for either direction.
+// NAV_LIGHTS: the navigation lights switch, off (lever centred) or on (lever
+// down). The simulator's command is a toggle, sent for either direction.
+//
+// Reads:  0x26B, the lights, once on SVC_INIT
+// Sends:  0x1034B on every click
+// Sounds: the click
+// Writes: nav_lights_switch, its own position
 #include "frame/switch.h"
 
-extern GaugeHeader NAV_LIGHTS_gauge;
-extern int32_t     nav_lights_switch;
+extern int32_t nav_lights_switch;
 
 namespace {
 
-SimVar nav_lights = {.id = 0x26B};
-
 constexpr TwoPositionSwitch lever = {
-    .position  = &nav_lights_switch,
-    .sim_var   = &nav_lights,
-    .off       = LEVER_CENTRED,
-    .on        = LEVER_DOWN,
-    .on_event  = 0x1034B,
-    .off_event = 0x1034B,
-    .sound     = &click_slot,
-};
-
-constexpr SwitchGauge gauge = {
-    .name     = "NAV_LIGHTS",
-    .gauge    = &NAV_LIGHTS_gauge,
-    .art      = LEVER_ART,
-    .position = &nav_lights_switch,
-    .help_id  = 0xAB86,
-    .areas    = {{.box = {0, 0, 30, 36}, .click = two_position_click<lever>}},
-    .service  = two_position_service<lever>,
+    .art         = LEVER_ART,
+    .position    = &nav_lights_switch,
+    .off         = LEVER_CENTRED,
+    .on          = LEVER_DOWN,
+    .starts_from = 0x26B,
+    .on_event    = 0x1034B,
+    .off_event   = 0x1034B,
+    .sound       = &click_slot,
+    .help_id     = 0xAB86,
 };
 
 }  // namespace
 
 constinit int32_t nav_lights_switch = LEVER_CENTRED;
 
-constinit GaugeHeader NAV_LIGHTS_gauge = switch_gauge<gauge>();
+VORLAN_GAUGE(NAV_LIGHTS, two_position_gauge, lever);

@@ -1,33 +1,19 @@
-// SMOKING_SIGN: the no-smoking sign switch, lever up or down. The simulator
-// hears nothing of it; the cabin hears the chime when there is power.
-#include "frame/switch.h"
-#include "gauges/power/power.h"
+// SMOKING_SIGN: the no-smoking sign switch, a cabin sign: lever up or down, the
+// chime heard with power.
+//
+// Reads:  power_available (CLOCK's), for the chime
+// Sounds: the chime, with power
+// Writes: smoking_sign_switch, its own position
+#include "gauges/lighting/lighting.h"
 
-extern GaugeHeader SMOKING_SIGN_gauge;
-extern int32_t     smoking_sign_switch;
+extern int32_t smoking_sign_switch;
 
 namespace {
 
-constexpr TwoPositionSwitch lever = {
-    .position    = &smoking_sign_switch,
-    .off         = LEVER_UP,
-    .on          = LEVER_DOWN,
-    .sound       = &chime_slot,
-    .sound_needs = &power_available,
-};
-
-constexpr SwitchGauge gauge = {
-    .name     = "SMOKING_SIGN",
-    .gauge    = &SMOKING_SIGN_gauge,
-    .art      = LEVER_ART,
-    .position = &smoking_sign_switch,
-    .help_id  = 0xAB86,
-    .areas    = {{.box = {0, 0, 30, 36}, .click = two_position_click<lever>}},
-    .service  = two_position_service<lever>,
-};
+constexpr TwoPositionSwitch lever = cabin_sign(&smoking_sign_switch);
 
 }  // namespace
 
 constinit int32_t smoking_sign_switch = LEVER_UP;
 
-constinit GaugeHeader SMOKING_SIGN_gauge = switch_gauge<gauge>();
+VORLAN_GAUGE(SMOKING_SIGN, two_position_gauge, lever);

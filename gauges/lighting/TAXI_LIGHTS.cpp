@@ -1,19 +1,24 @@
 // TAXI_LIGHTS: the taxi lights, a three-position lever whose every step
 // toggles the simulator's light: both ends on, centre off. Lights found on
 // show the lever up.
+//
+// Reads:  0x171, the lights, once on SVC_INIT
+// Sends:  0x102C0 on every step
+// Sounds: the click
+// Writes: taxi_light_switch, its own position
 #include "frame/switch.h"
 
-extern GaugeHeader TAXI_LIGHTS_gauge;
-extern int32_t     taxi_light_switch;
+extern int32_t taxi_light_switch;
 
 namespace {
 
-SimVar taxi_light = {.id = 0x171};
-
 constexpr uint32_t TOGGLE_TAXI_LIGHTS = 0x102C0;
+
+void start_position();
 
 // clang-format off
 constexpr SteppedLever lever = {
+    .art      = LEVER_ART,
     .position = &taxi_light_switch,
     .top      = LEVER_UP,
     .bottom   = LEVER_DOWN,
@@ -21,8 +26,12 @@ constexpr SteppedLever lever = {
     //            to up                   to centred              to down
     .up_to    = {{{TOGGLE_TAXI_LIGHTS}}, {{TOGGLE_TAXI_LIGHTS}}, {}},
     .down_to  = {{},                     {{TOGGLE_TAXI_LIGHTS}}, {{TOGGLE_TAXI_LIGHTS}}},
+    .start    = start_position,
+    .help_id  = 0,
 };
 // clang-format on
+
+SimVar taxi_light = {.id = 0x171};
 
 // Light off: centred; light on (above 0): up; a negative value leaves the lever.
 void start_position() {
@@ -33,19 +42,8 @@ void start_position() {
         taxi_light_switch = LEVER_UP;
 }
 
-constexpr SwitchGauge gauge = {
-    .name     = "TAXI_LIGHTS",
-    .gauge    = &TAXI_LIGHTS_gauge,
-    .art      = LEVER_ART,
-    .position = &taxi_light_switch,
-    .help_id  = 0,
-    .areas    = {{.box = LEVER_UP_AREA,   .click = lever_up<lever>},
-                 {.box = LEVER_DOWN_AREA, .click = lever_down<lever>}},
-    .service  = lever_service<lever, start_position>,
-};
-
 }  // namespace
 
 constinit int32_t taxi_light_switch = LEVER_CENTRED;
 
-constinit GaugeHeader TAXI_LIGHTS_gauge = switch_gauge<gauge>();
+VORLAN_GAUGE(TAXI_LIGHTS, lever_gauge, lever);

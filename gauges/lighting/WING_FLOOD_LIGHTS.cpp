@@ -1,18 +1,23 @@
 // WING_FLOOD_LIGHTS: the wing flood lights, a three-position lever whose
 // every step toggles the simulator's one light: both ends on, centre off.
+//
+// Reads:  0x26D, the lights, once on SVC_INIT
+// Sends:  0x1034A on every step
+// Sounds: the click
+// Writes: wing_lights_switch, its own position
 #include "frame/switch.h"
 
-extern GaugeHeader WING_FLOOD_LIGHTS_gauge;
-extern int32_t     wing_lights_switch;
+extern int32_t wing_lights_switch;
 
 namespace {
 
-SimVar wing_lights = {.id = 0x26D};
-
 constexpr uint32_t TOGGLE_WING_LIGHTS = 0x1034A;
+
+void start_position();
 
 // clang-format off
 constexpr SteppedLever lever = {
+    .art      = LEVER_ART,
     .position = &wing_lights_switch,
     .top      = LEVER_UP,
     .bottom   = LEVER_DOWN,
@@ -20,8 +25,12 @@ constexpr SteppedLever lever = {
     //            to up                   to centred              to down
     .up_to    = {{{TOGGLE_WING_LIGHTS}}, {{TOGGLE_WING_LIGHTS}}, {}},
     .down_to  = {{},                     {{TOGGLE_WING_LIGHTS}}, {{TOGGLE_WING_LIGHTS}}},
+    .start    = start_position,
+    .help_id  = 0,
 };
 // clang-format on
+
+SimVar wing_lights = {.id = 0x26D};
 
 // Lights off: centred; lights exactly on: down; anything else leaves the lever.
 void start_position() {
@@ -32,19 +41,8 @@ void start_position() {
         wing_lights_switch = LEVER_DOWN;
 }
 
-constexpr SwitchGauge gauge = {
-    .name     = "WING_FLOOD_LIGHTS",
-    .gauge    = &WING_FLOOD_LIGHTS_gauge,
-    .art      = LEVER_ART,
-    .position = &wing_lights_switch,
-    .help_id  = 0,
-    .areas    = {{.box = LEVER_UP_AREA,   .click = lever_up<lever>},
-                 {.box = LEVER_DOWN_AREA, .click = lever_down<lever>}},
-    .service  = lever_service<lever, start_position>,
-};
-
 }  // namespace
 
 constinit int32_t wing_lights_switch = LEVER_CENTRED;
 
-constinit GaugeHeader WING_FLOOD_LIGHTS_gauge = switch_gauge<gauge>();
+VORLAN_GAUGE(WING_FLOOD_LIGHTS, lever_gauge, lever);

@@ -2,10 +2,16 @@
 // (centred) or battery (down). It switches the simulator's battery master
 // and the two electrical switches that follow it, starts the inverters' hum,
 // and at external power takes the ground crew's power cart.
+//
+// Reads:  afresh: sim_battery_master on every move (and on CLOCK's SVC_INIT,
+//         the start position below), sim_electrics_switch_b and _c when
+//         switching, the engines' running flags moving down; as last read:
+//         the running flags moving up to off; ext_power_available
+// Sends:  0x102C1, 0x102C2, 0x102F5, toggling the master and its followers
+// Sounds: the big-switch click; the inverters' hum, looping
+// Writes: battery_switch, ext_power_on
 #include "frame/switch.h"
 #include "gauges/power/power.h"
-
-extern GaugeHeader BATTERYSW_gauge;
 
 namespace {
 
@@ -17,14 +23,12 @@ int32_t VORLAN_CALL switch_up(MousePoint*, uint32_t);
 int32_t VORLAN_CALL switch_down(MousePoint*, uint32_t);
 void VORLAN_CALL    battery_service(GaugeHeader*, uint32_t service_id, uint32_t);
 
-constexpr SwitchGauge gauge = {
-    .name     = "BATTERYSW",
-    .gauge    = &BATTERYSW_gauge,
+constexpr SwitchGauge lever = {
     .art      = BIG_LEVER_ART,
     .position = &battery_switch,
     .help_id  = 0,
-    .areas    = {{.box = BIG_LEVER_UP_AREA,   .click = switch_up},
-                 {.box = BIG_LEVER_DOWN_AREA, .click = switch_down}},
+    .up       = switch_up,
+    .down     = switch_down,
     .service  = battery_service,
 };
 
@@ -114,4 +118,4 @@ constinit int32_t battery_switch      = BATTERY_SWITCH_OFF;
 constinit int32_t ext_power_on        = 0;
 constinit int32_t ext_power_available = 0;
 
-constinit GaugeHeader BATTERYSW_gauge = switch_gauge<gauge>();
+VORLAN_GAUGE(BATTERYSW, switch_gauge, lever);

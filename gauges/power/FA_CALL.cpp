@@ -1,23 +1,22 @@
 // FA_CALL: the button that calls the flight attendant with a chime, heard
 // only with power.
-#include "frame/switch.h"
+//
+// Reads:  power_available (CLOCK's)
+// Sounds: the ding-dong, with power
+#include "frame/button.h"
 #include "gauges/power/power.h"
-
-extern GaugeHeader FA_CALL_gauge;
 
 namespace {
 
 int32_t VORLAN_CALL fa_call_press(MousePoint*, uint32_t);
 void VORLAN_CALL    fa_call_service(GaugeHeader*, uint32_t service_id, uint32_t);
 
-constinit StaticImage background = switch_background(17232, 0x11, &FA_CALL_gauge, nullptr);
-Element*              root       = &background.element;
-
-constinit MouseArea mouse_areas[] = {
-    mouse_parent(0xAB86),
-    mouse_call({0, 0, 36, 36}, CURSOR_HAND, MOUSE_LEFT_CLICK, fa_call_press),
-    mouse_end_parent(),
-    mouse_end(),
+constexpr PushButton button = {
+    .background = 17232,
+    .area       = {0, 0, 36, 36},
+    .help_id    = 0xAB86,
+    .press      = fa_call_press,
+    .service    = fa_call_service,
 };
 
 int32_t VORLAN_CALL fa_call_press(MousePoint*, uint32_t) {
@@ -32,4 +31,4 @@ void VORLAN_CALL fa_call_service(GaugeHeader*, uint32_t service_id, uint32_t) {
 
 }  // namespace
 
-constinit GaugeHeader FA_CALL_gauge = gauge_header("FA_CALL", &root, mouse_areas, fa_call_service);
+VORLAN_GAUGE(FA_CALL, push_button_gauge, button);

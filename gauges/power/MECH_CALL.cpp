@@ -3,10 +3,20 @@
 // air cart, later disconnects both and gives the all-clear. The carts arrive
 // on timers that the gauge's update counts in simulator ticks, and only
 // while the aircraft stands on the ground.
-#include "frame/switch.h"
+//
+// Reads:  afresh: sim_tick and sim_on_ground (every update), sim_on_ground
+//         (every press), sim_tick (ordering the air cart), the engines'
+//         running flags (the disconnect); as last read: sim_tick (calling
+//         for ground power); power_available, battery_switch
+// Sends:  0x102C1, the battery master's toggle, when the disconnect ends
+//         ground power at the external-power position
+// Sounds: the five crew calls and the air cart's loop; stops the inverters'
+//         hum with ground power gone
+// Writes: mech_call_step and its timers, ext_power_available,
+//         ground_air_connected; clears ext_power_on
+#include "frame/button.h"
 #include "gauges/power/power.h"
 
-extern GaugeHeader MECH_CALL_gauge;
 extern int32_t     mech_call_step;
 extern int32_t     ext_power_due_tick;
 extern int32_t     air_cart_due_tick;
@@ -28,14 +38,12 @@ constexpr int32_t AIR_CART_DELAY_TICKS     = 310;
 int32_t VORLAN_CALL mech_call_press(MousePoint*, uint32_t);
 void VORLAN_CALL    mech_call_service(GaugeHeader*, uint32_t service_id, uint32_t);
 
-constinit StaticImage background = switch_background(17232, 0x11, &MECH_CALL_gauge, nullptr);
-Element*              root       = &background.element;
-
-constinit MouseArea mouse_areas[] = {
-    mouse_parent(0xAB86),
-    mouse_call({0, 0, 36, 36}, CURSOR_HAND, MOUSE_LEFT_CLICK, mech_call_press),
-    mouse_end_parent(),
-    mouse_end(),
+constexpr PushButton button = {
+    .background = 17232,
+    .area       = {0, 0, 36, 36},
+    .help_id    = 0xAB86,
+    .press      = mech_call_press,
+    .service    = mech_call_service,
 };
 
 SoundSlot* const crew_sounds[] = {
@@ -130,4 +138,4 @@ constinit int32_t ext_power_due_tick   = 0;
 constinit int32_t air_cart_due_tick    = 0;
 constinit int32_t ground_air_connected = 0;
 
-constinit GaugeHeader MECH_CALL_gauge = gauge_header("MECH_CALL", &root, mouse_areas, mech_call_service);
+VORLAN_GAUGE(MECH_CALL, push_button_gauge, button);
