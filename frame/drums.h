@@ -5,11 +5,16 @@
 // A drum element is a DrumDesc (frame/elements.h) whose roll function is one
 // of the helpers below applied to what it shows: drum_of<&value, drum_tens>
 // for a module value, drum_of_source<drum_tens> for the drum's own variable.
+// A row of drums that shows one module value, rolling, is a counter.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <utility>
 
-#include "frame/records.h"
+#include "frame/elements.h"
 
 double drum_units(double v);
 double drum_tens(double v);
@@ -45,4 +50,43 @@ double VORLAN_CALL drum_of(Element*) {
 template <double (*Drum)(double)>
 double VORLAN_CALL drum_of_source(Element* element) {
     return Drum(reinterpret_cast<MovingImage*>(element)->source_y.value);
+}
+
+// ---------------------------------------------------------------- counters
+
+// Where a counter's drums stand: one strip bitmap, one row, each drum's x
+// from the highest digit to the units.
+template <std::size_t Drums>
+struct CounterPlace {
+    uint32_t strip;
+    int32_t  y;
+    int32_t  x[Drums];
+    uint32_t flags;
+};
+
+using DrumFn = double (*)(double);
+
+// The helpers of a counter's drums, highest digit first.
+template <std::size_t Drums>
+constexpr DrumFn counter_drum(std::size_t i) {
+    constexpr DrumFn helpers[] = {drum_ten_thousands, drum_thousands, drum_hundreds, drum_tens, drum_units};
+    static_assert(Drums >= 1 && Drums <= std::size(helpers), "a counter has 1 to 5 drums");
+    return helpers[std::size(helpers) - Drums + i];
+}
+
+template <auto* Value, std::size_t Drums, std::size_t... I>
+constexpr std::array<DrumDesc, Drums> counter_of(const CounterPlace<Drums>& place, std::index_sequence<I...>) {
+    return {DrumDesc{.bitmap = place.strip,
+                     .at     = {place.x[I], place.y},
+                     .roll   = drum_of<Value, counter_drum<Drums>(I)>,
+                     .travel = I + 1 == Drums ? UNITS_DRUM_TRAVEL : HIGHER_DRUM_TRAVEL,
+                     .flags  = place.flags}...};
+}
+
+// The drums of a counter showing *Value, highest digit first: each rolls on
+// with the tenths while the drums below it stand at 9. Each is an element of
+// its own in the gauge's tree: counter[0], counter[1], ...
+template <auto* Value, std::size_t Drums>
+constexpr std::array<DrumDesc, Drums> rolling_counter(const CounterPlace<Drums>& place) {
+    return counter_of<Value>(place, std::make_index_sequence<Drums>{});
 }

@@ -19,10 +19,10 @@
 //
 // A gauge file ends with the one line that defines its header:
 //
-//     VORLAN_GAUGE(CLOCK, gauge_records, Elements, clock);
+//     VORLAN_GAUGE(CLOCK, gauge_records, Elements, gauge);
 //
 // defines CLOCK_gauge, registered as "CLOCK", from gauge_records<CLOCK_gauge,
-// Elements, clock>: the builder is named first, then its arguments.
+// Elements, gauge>: the builder is named first, then its arguments.
 #pragma once
 
 #include <array>
@@ -113,7 +113,8 @@ struct MovingImageDesc {
 
 // A counter drum: a MovingImage that moves in y only, from 0 to its travel.
 // Its x value is the constant 1.0 on an x range of 0 .. 0, unless a gauge's
-// x function also fetches what the y function shows.
+// x function also fetches what the y function shows. The roll functions and
+// counters of several drums are in frame/drums.h.
 inline double VORLAN_CALL drum_x(Element*) { return 1.0; }
 
 struct DrumDesc {
@@ -175,27 +176,27 @@ struct Box {
     int32_t x, y, width, height;
 };
 
+constexpr MouseArea mouse_row(Box box, Cursor cursor, MouseFlags flags) {
+    return {.kind        = MOUSE_CHILD,
+            .x           = box.x,
+            .y           = box.y,
+            .width       = box.width,
+            .height      = box.height,
+            .cursor      = cursor,
+            .mouse_flags = flags};
+}
+
 // A clickable row that calls a mouse function, and one that makes the host
 // send a key event itself (with value 0), calling nothing in the module.
 constexpr MouseArea mouse_call(Box box, Cursor cursor, MouseFlags flags, MouseFn action) {
-    return {.kind        = MOUSE_CHILD,
-            .x           = box.x,
-            .y           = box.y,
-            .width       = box.width,
-            .height      = box.height,
-            .cursor      = cursor,
-            .mouse_flags = flags,
-            .action      = action};
+    MouseArea row = mouse_row(box, cursor, flags);
+    row.action    = action;
+    return row;
 }
 constexpr MouseArea mouse_key(Box box, Cursor cursor, MouseFlags flags, uint32_t key_event) {
-    return {.kind        = MOUSE_CHILD,
-            .x           = box.x,
-            .y           = box.y,
-            .width       = box.width,
-            .height      = box.height,
-            .cursor      = cursor,
-            .mouse_flags = flags,
-            .key_event   = key_event};
+    MouseArea row = mouse_row(box, cursor, flags);
+    row.key_event = key_event;
+    return row;
 }
 
 // A gauge's mouse list: the parent row carrying the help id, the clickable

@@ -1,5 +1,6 @@
-// What every suite uses: a panel on a fresh copy of the built module, and
-// matchers for what the simulator and the sound library received.
+// What every suite uses: a panel on a fresh copy of the built module, the
+// vocabulary of simulator variables and wave files, and matchers and counts
+// for what the simulator and the sound library received.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -7,8 +8,12 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/panel/panel.h"
+#include "vocabulary/simulator.h"
+#include "vocabulary/sounds.h"
 
 namespace vorlan {
 
@@ -27,8 +32,27 @@ inline int count_calls(const std::vector<SoundCall>& calls, int32_t op, const st
     return count;
 }
 
-inline const std::string kInverters = "Sound\\Vorlan_inverters.wav";
-inline const std::string kClick     = "Sound\\Vorlan_click.wav";
-inline const std::string kBigClick  = "Sound\\Vorlan_FPDA_bigswitch_click.wav";
+// How often the simulator received a key event.
+inline int count_keys(const Keys& keys, uint32_t event) {
+    int count = 0;
+    for (const Key& key : keys)
+        if (key.event == event) ++count;
+    return count;
+}
+
+// A switch gauge's position as the next frame draws it: the value of its
+// icon, element 2.
+inline double switch_shown(Panel& panel, const std::string& gauge) {
+    panel.frame();
+    return panel.value(gauge, 2);
+}
+
+// The sound library's calls as (operation, file).
+using Calls = std::vector<std::pair<int32_t, std::string>>;
+inline Calls ops_of(const std::vector<SoundCall>& calls) {
+    Calls ops;
+    for (const SoundCall& call : calls) ops.emplace_back(call.op, call.path);
+    return ops;
+}
 
 }  // namespace vorlan

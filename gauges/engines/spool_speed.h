@@ -251,58 +251,20 @@ inline constexpr ImageDesc ge_n1_dial = {
 // The lower counter shows the N1 as the needle last drew it, the upper one
 // the reference: hundreds, tens and units drums.
 template <int Engine>
-inline constexpr DrumDesc n1_hundreds = {
-    .bitmap = 8240,
-    .at     = {141, 250},
-    .roll   = drum_of<&n1_shown<Engine>, drum_hundreds>,
-    .travel = HIGHER_DRUM_TRAVEL,
-    .flags  = IMAGE_INSTRUMENT,
-};
+inline constexpr auto n1_counter = rolling_counter<&n1_shown<Engine>>(CounterPlace<3>{
+    .strip = 8240,
+    .y     = 250,
+    .x     = {141, 173, 206},
+    .flags = IMAGE_INSTRUMENT,
+});
 
 template <int Engine>
-inline constexpr DrumDesc n1_tens = {
-    .bitmap = 8240,
-    .at     = {173, 250},
-    .roll   = drum_of<&n1_shown<Engine>, drum_tens>,
-    .travel = HIGHER_DRUM_TRAVEL,
-    .flags  = IMAGE_INSTRUMENT,
-};
-
-template <int Engine>
-inline constexpr DrumDesc n1_units = {
-    .bitmap = 8240,
-    .at     = {206, 250},
-    .roll   = drum_of<&n1_shown<Engine>, drum_units>,
-    .travel = UNITS_DRUM_TRAVEL,
-    .flags  = IMAGE_INSTRUMENT,
-};
-
-template <int Engine>
-inline constexpr DrumDesc reference_hundreds = {
-    .bitmap = 17440,
-    .at     = {166, 97},
-    .roll   = drum_of<&n1_reference<Engine>, drum_hundreds>,
-    .travel = HIGHER_DRUM_TRAVEL,
-    .flags  = IMAGE_INSTRUMENT,
-};
-
-template <int Engine>
-inline constexpr DrumDesc reference_tens = {
-    .bitmap = 17440,
-    .at     = {187, 97},
-    .roll   = drum_of<&n1_reference<Engine>, drum_tens>,
-    .travel = HIGHER_DRUM_TRAVEL,
-    .flags  = IMAGE_INSTRUMENT,
-};
-
-template <int Engine>
-inline constexpr DrumDesc reference_units = {
-    .bitmap = 17440,
-    .at     = {208, 97},
-    .roll   = drum_of<&n1_reference<Engine>, drum_units>,
-    .travel = UNITS_DRUM_TRAVEL,
-    .flags  = IMAGE_INSTRUMENT,
-};
+inline constexpr auto reference_counter = rolling_counter<&n1_reference<Engine>>(CounterPlace<3>{
+    .strip = 17440,
+    .y     = 97,
+    .x     = {166, 187, 208},
+    .flags = IMAGE_INSTRUMENT,
+});
 
 template <int Engine>
 inline constexpr NeedleDesc ge_n1_needle = {
@@ -329,8 +291,8 @@ inline constexpr NeedleDesc ge_n1_reference_marker = {
 // Each element drawn on top of the one before.
 template <int Engine>
 using GeN1Elements = chain<ge_n1_dial,
-                           n1_hundreds<Engine>, n1_tens<Engine>, n1_units<Engine>,
-                           reference_hundreds<Engine>, reference_tens<Engine>, reference_units<Engine>,
+                           n1_counter<Engine>[0], n1_counter<Engine>[1], n1_counter<Engine>[2],
+                           reference_counter<Engine>[0], reference_counter<Engine>[1], reference_counter<Engine>[2],
                            ge_n1_needle<Engine>, ge_n1_reference_marker<Engine>>;
 
 // clang-format off

@@ -88,7 +88,7 @@ constexpr MouseArea rows[] = {
 };
 // clang-format on
 
-constexpr GaugeDesc clock = {.mouse = mouse_list(0, rows), .service = clock_service};
+constexpr GaugeDesc gauge = {.mouse = mouse_list(0, rows), .service = clock_service};
 
 // ---------------------------------------------------------------- functions
 
@@ -129,4 +129,4 @@ void VORLAN_CALL clock_service(GaugeHeader*, uint32_t service_id, uint32_t) {
 
 constinit int32_t power_available = 0;
 
-VORLAN_GAUGE(CLOCK, gauge_records, Elements, clock);
+VORLAN_GAUGE(CLOCK, gauge_records, Elements, gauge);

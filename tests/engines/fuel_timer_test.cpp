@@ -2,26 +2,19 @@
 // starts, the light-off command past 38, the spool-up sound, the shutdown
 // that closing the lever commands, and a whole start against the
 // simulator stand-in's engine.
-#include "start_bench.h"
+#include "cockpit.h"
 
-namespace vorlan::start {
+namespace vorlan::engines {
 namespace {
 
 using testing::IsEmpty;
-
-const std::string kSpoolUp = "Sound\\VORLAN_HGHB_SPUP.wav";
-
-constexpr uint32_t kShutdown[4] = {0x101C3, 0x101C8, 0x101CD, 0x101D2};
 
 // Frames until the first one in which the engine's light-off command goes
 // out, or -1 if none does within limit frames.
 int frames_until_lightoff(StartBench& bench, int engine, int limit) {
     bench.panel.sim().take_keys();
-    for (int n = 1; n <= limit; ++n) {
-        bench.panel.frame();
-        if (count_keys(bench.panel.sim().take_keys(), kLightOff[engine - 1]) > 0) return n;
-    }
-    return -1;
+    return bench.frames_until([&] { return count_keys(bench.panel.sim().take_keys(), kLightOff[engine - 1]) > 0; },
+                              limit);
 }
 
 struct TimerCase {
@@ -94,10 +87,10 @@ TEST(FuelTimer, LightOffIsCommandedEveryFrameUntilTheEngineRuns) {
     const Keys keys = bench.panel.sim().take_keys();
     EXPECT_EQ(count_keys(keys, kLightOff[3]), 5);
     for (int other = 0; other < 3; ++other) EXPECT_EQ(count_keys(keys, kLightOff[other]), 0) << other + 1;
-    bench.panel.sim().set(kRunning[3], 1.0);
+    bench.panel.sim().set(kEngineRunning[3], 1.0);
     bench.panel.frame(5);
     EXPECT_EQ(count_keys(bench.panel.sim().take_keys(), kLightOff[3]), 0);
-    bench.panel.sim().set(kRunning[3], 0.0);  // the simulator lost it again
+    bench.panel.sim().set(kEngineRunning[3], 0.0);  // the simulator lost it again
     bench.panel.frame();
     EXPECT_EQ(count_keys(bench.panel.sim().take_keys(), kLightOff[3]), 1);
 }
@@ -167,7 +160,7 @@ TEST(EngineStart, TheSimulatorsEngineLightsRunsAndStopsAgain) {
 
     // The command goes out every frame until the engine catches 54 ticks later.
     int frames = 0;
-    while (sim.get(kRunning[0]) != 1.0 && frames < 18 * 10) {
+    while (sim.get(kEngineRunning[0]) != 1.0 && frames < 18 * 10) {
         bench.panel.frame();
         ++frames;
     }
@@ -179,7 +172,7 @@ TEST(EngineStart, TheSimulatorsEngineLightsRunsAndStopsAgain) {
     EXPECT_EQ(bench.panel.value("N2E1", 3), 66.0);
 
     bench.move_fuel_lever(1);
-    EXPECT_EQ(sim.get(kRunning[0]), 0.0);
+    EXPECT_EQ(sim.get(kEngineRunning[0]), 0.0);
     bench.panel.frame(18 * 5);
     const double n2 = sim.get(kN2[0]);
     EXPECT_LT(n2, 66.0);  // running down
@@ -187,4 +180,4 @@ TEST(EngineStart, TheSimulatorsEngineLightsRunsAndStopsAgain) {
 }
 
 }  // namespace
-}  // namespace vorlan::start
+}  // namespace vorlan::engines

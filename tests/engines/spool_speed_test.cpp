@@ -2,9 +2,9 @@
 // start shows, and the GE N1 gauge with its counters and reference.
 #include <vector>
 
-#include "engines/start_bench.h"
+#include "cockpit.h"
 
-namespace vorlan::start {
+namespace vorlan::engines {
 namespace {
 
 using testing::IsEmpty;
@@ -107,7 +107,7 @@ TEST(N2Needles, ShowTheSimulatorsN2NeverBelow57OnceTheEngineRuns) {
             panel.start();
             panel.sim().set(kN2[0], 35.0);
             panel.frame();
-            panel.sim().set(kRunning[0], c.running);
+            panel.sim().set(kEngineRunning[0], c.running);
             panel.sim().set(kN2[0], c.sim_n2);
             panel.frame();
             EXPECT_NEAR(panel.value(gauge, needle_of(gauge)), c.shown, 1e-4);
@@ -211,7 +211,7 @@ TEST(N2Needles, AStartAsThePilotSeesIt) {
         EXPECT_NEAR(shown(), c.fuel_hold, 1e-4);
         EXPECT_GT(count_keys(bench.panel.sim().take_keys(), kLightOff[e]), 0);
 
-        bench.panel.sim().set(kRunning[e], 1.0);
+        bench.panel.sim().set(kEngineRunning[e], 1.0);
         bench.panel.sim().set(kN2[e], 45.0);
         bench.panel.frame();
         EXPECT_NEAR(shown(), 57.0, 1e-4);
@@ -351,4 +351,4 @@ TEST(GeN1, EachEngineKeepsItsOwnReference) {
 }
 
 }  // namespace
-}  // namespace vorlan::start
+}  // namespace vorlan::engines

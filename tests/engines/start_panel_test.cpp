@@ -1,9 +1,9 @@
 // The engine start panel: the START buttons and their interlock, the starter
 // turning the engine over, the start air and its pressure, and the arming
 // switch and start selector.
-#include "engines/start_bench.h"
+#include "cockpit.h"
 
-namespace vorlan::start {
+namespace vorlan::engines {
 namespace {
 
 using testing::ElementsAre;
@@ -46,7 +46,7 @@ TEST(StartSwitches, ButtonEngagesTheStarterOnlyWithTheInterlockMet) {
         StartBench bench;
         bench.panel.sim().set(kN2[2], c.engine_3_n2);
         bench.panel.sim().set(kBatteryMaster, c.battery_master);
-        bench.panel.sim().set(kRunning[0], c.running);
+        bench.panel.sim().set(kEngineRunning[0], c.running);
         bench.panel.frame();
         if (c.armed) bench.toggle_arming();
         bench.press_start(1);
@@ -131,7 +131,7 @@ TEST(StartSwitches, MotoringIsRequestedEveryFrameAbove13Percent) {
     bench.panel.frame(2);
     EXPECT_EQ(bench.panel.sim().take_keys(), Keys(2, Key{kMotoring[1], 0}));
     // The simulator reports the engine running: the starter's work is done.
-    bench.panel.sim().set(kRunning[1], 1.0);
+    bench.panel.sim().set(kEngineRunning[1], 1.0);
     bench.panel.frame(5);
     EXPECT_THAT(bench.panel.sim().take_keys(), IsEmpty());
 }
@@ -232,8 +232,8 @@ TEST(StarterPress, AirCartGives32ThenSagsWhileEngine3IsStarted) {
     bench.panel.sim().set(kOnGround, 1.0);
     bench.panel.frame();
     EXPECT_EQ(bench.psi(), 0.0);
-    bench.panel.click("MECH_CALL", kMechanic);  // ground power
-    bench.panel.click("MECH_CALL", kMechanic);  // the air cart, running 310 ticks from now
+    bench.call_mechanic();  // ground power
+    bench.call_mechanic();  // the air cart, running 310 ticks from now
     bench.panel.frame(311);
     EXPECT_EQ(bench.psi(), 0.0);
     bench.panel.frame();
@@ -275,7 +275,7 @@ struct SwitchCase {
 
 TEST(StartSwitchGauges, ClickBetweenTwoImagesWithAClickEachWay) {
     const SwitchCase cases[] = {
-        {"START_ARM",    kArmSwitch, 10082, 10083},  // off, armed
+        {"START_ARM",    Cockpit::kArmSwitch, 10082, 10083},  // off, armed
         {"STARTMAN_SEL", {15, 18},   12560, 12562},  // lever up, lever down
     };
     for (const SwitchCase& c : cases) {
@@ -309,4 +309,4 @@ TEST(StartSwitchGauges, ArmingSwitchTakesNoPositionFromTheSimulator) {
 }
 
 }  // namespace
-}  // namespace vorlan::start
+}  // namespace vorlan::engines

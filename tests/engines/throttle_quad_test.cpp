@@ -2,25 +2,19 @@
 // engine commands they give, throttle levers set from the pointer, the flap
 // and speed-brake detents, and the takeoff-configuration warning.
 #include "support.h"
+#include "vocabulary/engines.h"
 
-namespace vorlan {
+namespace vorlan::engines {
 namespace {
 
 using testing::IsEmpty;
 
-const std::string kQuad        = "THROTTLE_QUAD";
-const std::string kSpoolUp     = "Sound\\VORLAN_HGHB_SPUP.wav";
-const std::string kTakeoffWarn = "Sound\\VORLAN_TOWARN.wav";
+const std::string kQuad = "THROTTLE_QUAD";
 
-// Per engine, engine 1 first.
-constexpr uint32_t kThrottleVar[4]   = {0x80, 0xA3, 0xC6, 0xE9};
-constexpr uint32_t kFuelLeverVar[4]  = {0x82, 0xA5, 0xC8, 0xEB};
-constexpr uint32_t kRunningVar[4]    = {0x83, 0xA6, 0xC9, 0xEC};
-constexpr uint32_t kN2Var[4]         = {0x271, 0x284, 0x297, 0x2AA};
-constexpr uint32_t kShutdown[4]      = {0x101C3, 0x101C8, 0x101CD, 0x101D2};
-constexpr uint32_t kThrottleSet[4]   = {0x1011C, 0x1011D, 0x1011E, 0x1011F};
-const MousePoint   kFuelLever[4]     = {{190, 300}, {230, 372}, {320, 250}, {390, 235}};
-constexpr int32_t  kThrottleX[4]     = {182, 250, 321, 360};
+// Points in each engine's fuel-lever and throttle areas, engine 1 first:
+// near the edges of the fuel levers' areas, inside the throttles'.
+const MousePoint  kFuelLever[4] = {{190, 300}, {230, 372}, {320, 250}, {390, 235}};
+constexpr int32_t kThrottleX[4] = {182, 250, 321, 360};
 
 // The lever groups list engine 4 first.
 int pulled_reverser(int engine) { return 7 - engine; }
@@ -95,7 +89,7 @@ TEST_F(Quadrant, LeverImagesFollowEachEnginesThrottle) {
     for (int engine = 1; engine <= 4; ++engine) {
         for (const Case& c : cases) {
             SCOPED_TRACE("engine " + std::to_string(engine) + " at " + std::to_string(c.throttle));
-            panel.sim().set(kThrottleVar[engine - 1], c.throttle);
+            panel.sim().set(kThrottle[engine - 1], c.throttle);
             panel.frame();
             EXPECT_EQ(shown(throttle_handle(engine)).y, c.handle);
             EXPECT_EQ(shown(stowed_reverser(engine)).y, c.throttle);
@@ -108,7 +102,7 @@ TEST_F(Quadrant, LeverImagesFollowEachEnginesThrottle) {
             EXPECT_FALSE(shown(stowed_reverser(other)).hidden);
             EXPECT_TRUE(shown(pulled_reverser(other)).hidden);
         }
-        panel.sim().set(kThrottleVar[engine - 1], 0);
+        panel.sim().set(kThrottle[engine - 1], 0);
     }
 }
 
@@ -130,23 +124,23 @@ TEST_F(Quadrant, FuelLeverClicksOpenAndCloseTheirOwnEngine) {
 }
 
 TEST_F(Quadrant, ClosingAFuelLeverShutsTheSimulatorsEngineDown) {
-    panel.sim().set(kRunningVar[2], 1.0);
-    panel.sim().set(kFuelLeverVar[2], 16383);
-    panel.sim().set(kN2Var[2], 66.0);
+    panel.sim().set(kEngineRunning[2], 1.0);
+    panel.sim().set(kFuelLeverPosition[2], 16383);
+    panel.sim().set(kN2[2], 66.0);
     start();
     panel.frame();
     EXPECT_EQ(shown(fuel_lever_icon(3)).image, 9217);
     panel.click(kQuad, kFuelLever[2]);
-    EXPECT_EQ(panel.sim().get(kRunningVar[2]), 0.0);
-    double last = panel.sim().get(kN2Var[2]);
+    EXPECT_EQ(panel.sim().get(kEngineRunning[2]), 0.0);
+    double last = panel.sim().get(kN2[2]);
     for (int second = 0; second < 3; ++second) {
         panel.frame(18);
-        const double n2 = panel.sim().get(kN2Var[2]);
+        const double n2 = panel.sim().get(kN2[2]);
         EXPECT_LT(n2, last);  // running down
         last = n2;
     }
     panel.frame(18 * 60);
-    EXPECT_EQ(panel.sim().get(kN2Var[2]), 0.0);
+    EXPECT_EQ(panel.sim().get(kN2[2]), 0.0);
 }
 
 // ---------------------------------------------------------------- SVC_INIT
@@ -166,7 +160,7 @@ TEST(QuadrantInit, ShutsDownEveryEngineThatIsNotRunning) {
         SCOPED_TRACE(c.name);
         Panel panel;
         panel.sim().set_reactive(false);
-        for (int e = 0; e < 4; ++e) panel.sim().set(kRunningVar[e], c.running[e]);
+        for (int e = 0; e < 4; ++e) panel.sim().set(kEngineRunning[e], c.running[e]);
         panel.place(kQuad);
         panel.start();
         EXPECT_EQ(panel.sim().keys(), c.keys);
@@ -177,8 +171,8 @@ TEST(QuadrantInit, FuelLeversOpenWhereTheSimulatorHoldsThemAbove12000) {
     Panel panel;
     const double sim_levers[4] = {12000.5, 12000, 16383, 0};
     for (int e = 0; e < 4; ++e) {
-        panel.sim().set(kRunningVar[e], 1.0);
-        panel.sim().set(kFuelLeverVar[e], sim_levers[e]);
+        panel.sim().set(kEngineRunning[e], 1.0);
+        panel.sim().set(kFuelLeverPosition[e], sim_levers[e]);
     }
     panel.place(kQuad);
     panel.start();
@@ -191,8 +185,8 @@ TEST(QuadrantInit, FuelLeversOpenWhereTheSimulatorHoldsThemAbove12000) {
 
 TEST(QuadrantInit, AgainClosesEngineOnesLeverAndKeepsTheOthers) {
     Panel panel;
-    for (uint32_t var : kRunningVar) panel.sim().set(var, 1.0);
-    panel.sim().set(kFuelLeverVar[1], 12000);  // at 12000 the simulator's lever is not open
+    for (uint32_t var : kEngineRunning) panel.sim().set(var, 1.0);
+    panel.sim().set(kFuelLeverPosition[1], 12000);  // at 12000 the simulator's lever is not open
     panel.place(kQuad);
     panel.start();
     for (const MousePoint& lever : kFuelLever) panel.click(kQuad, lever);
@@ -213,9 +207,9 @@ TEST(QuadrantInit, SpoilersArmedOnTheGroundAreToldOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.armed) + " armed, " + std::to_string(c.on_ground) + " on ground");
         Panel panel;
-        for (uint32_t var : kRunningVar) panel.sim().set(var, 1.0);
+        for (uint32_t var : kEngineRunning) panel.sim().set(var, 1.0);
         panel.sim().set(0x144, c.armed);
-        panel.sim().set(0x3C, c.on_ground);
+        panel.sim().set(kOnGround, c.on_ground);
         panel.place(kQuad);
         panel.start();
         panel.frame(5);
@@ -227,13 +221,9 @@ TEST(QuadrantSounds, LoadedOnConnectAndFreedOnDisconnect) {
     Panel panel;
     panel.place(kQuad);
     panel.start();
-    std::vector<std::pair<int32_t, std::string>> calls;
-    for (const SoundCall& call : panel.take_sound_calls()) calls.emplace_back(call.op, call.path);
-    EXPECT_EQ(calls, (decltype(calls){{SOUND_LOAD, kSpoolUp}, {SOUND_LOAD, kTakeoffWarn}}));
+    EXPECT_EQ(ops_of(panel.take_sound_calls()), (Calls{{SOUND_LOAD, kSpoolUp}, {SOUND_LOAD, kTakeoffWarning}}));
     panel.stop();
-    calls.clear();
-    for (const SoundCall& call : panel.take_sound_calls()) calls.emplace_back(call.op, call.path);
-    EXPECT_EQ(calls, (decltype(calls){{SOUND_FREE, kSpoolUp}, {SOUND_FREE, kTakeoffWarn}}));
+    EXPECT_EQ(ops_of(panel.take_sound_calls()), (Calls{{SOUND_FREE, kSpoolUp}, {SOUND_FREE, kTakeoffWarning}}));
 }
 
 // ---------------------------------------------------------------- throttle levers
@@ -386,13 +376,13 @@ TEST(TakeoffWarning, SoundsEveryFrameWithThrustOnTheGroundAndFlapsOutOfTheBand) 
         panel.place(kQuad);
         panel.start();
         panel.take_sound_calls();
-        for (int e = 0; e < 4; ++e) panel.sim().set(kThrottleVar[e], c.throttles[e]);
-        panel.sim().set(0x3C, c.on_ground);
-        panel.sim().set(0x149, c.flaps);
+        for (int e = 0; e < 4; ++e) panel.sim().set(kThrottle[e], c.throttles[e]);
+        panel.sim().set(kOnGround, c.on_ground);
+        panel.sim().set(kFlapPosition, c.flaps);
         panel.frame(3);
-        EXPECT_EQ(count_calls(panel.sound_calls(), SOUND_PLAY, kTakeoffWarn), c.warns ? 3 : 0);
+        EXPECT_EQ(count_calls(panel.sound_calls(), SOUND_PLAY, kTakeoffWarning), c.warns ? 3 : 0);
     }
 }
 
 }  // namespace
-}  // namespace vorlan
+}  // namespace vorlan::engines

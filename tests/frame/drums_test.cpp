@@ -1,4 +1,5 @@
-// The digit drums, probed where they stand still, roll, and clamp.
+// The digit drums, probed where they stand still, roll, and clamp; and the
+// counters built from them.
 #include "frame/drums.h"
 
 #include <gtest/gtest.h>
@@ -57,12 +58,65 @@ TEST(Drums, ValuesNoGaugeShouldDeliverStillGiveFiniteDrums) {
     }
 }
 
+TEST(Drums, DistanceUnitsNeverShowANegativeDrum) {
+    const struct {
+        double v, units;
+    } cases[] = {{5.3, 5.3}, {0.0, 0.0}, {-0.0, 0.0}, {-5.0, 0.0}, {-0.1, 0.0}, {123.4, 3.4}, {9.99, 9.99}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.v);
+        EXPECT_NEAR(drum_units_not_negative(c.v), c.units, 1e-9);
+    }
+}
+
 TEST(Drums, IntegerCountsRollWithTheirLastDigit) {
     // A count a gauge works out itself: 29.95 in hundredths is 2995.
     EXPECT_EQ(drum_tens_of(2995), 95);
     EXPECT_EQ(drum_hundreds_of(2995), 25);
     EXPECT_EQ(drum_thousands_of(2995), 0);
     EXPECT_EQ(drum_tens_of(-20), 0);
+}
+
+double counter_value = 0.0;
+
+TEST(Counters, ARowOfDrumsShowsOneValueHighestDigitFirst) {
+    constexpr auto counter = rolling_counter<&counter_value, 5>(
+        CounterPlace<5>{.strip = 8240, .y = 131, .x = {76, 108, 140, 172, 205}, .flags = IMAGE_INSTRUMENT});
+    const int32_t xs[] = {76, 108, 140, 172, 205};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(counter[i].bitmap, 8240u);
+        EXPECT_EQ(counter[i].at.x, xs[i]);
+        EXPECT_EQ(counter[i].at.y, 131);
+        EXPECT_EQ(counter[i].flags, IMAGE_INSTRUMENT);
+        EXPECT_EQ(counter[i].source, 0u);
+        EXPECT_EQ(counter[i].update_x(nullptr), 1.0);  // moved in y only
+        EXPECT_EQ(counter[i].travel, i == 4 ? 9.99 : 99.0);
+    }
+    // Fuel used 39.5 lb, then a value where every drum rolls together.
+    const struct {
+        double v;
+        double drums[5];
+    } cases[] = {
+        {39.5,    {0, 0, 0, 35, 9.5}},
+        {9999.95, {9, 99, 99, 99, 9.95}},
+        {12345.6, {10, 20, 30, 40, 5.6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.v);
+        counter_value = c.v;
+        for (int i = 0; i < 5; ++i) EXPECT_NEAR(counter[i].roll(nullptr), c.drums[i], 1e-6) << i;
+    }
+}
+
+TEST(Counters, AThreeDrumCounterIsHundredsTensAndUnits) {
+    constexpr auto counter =
+        rolling_counter<&counter_value, 3>(CounterPlace<3>{.strip = 5952, .y = 206, .x = {125, 153, 178}});
+    counter_value = 259.5;
+    EXPECT_EQ(counter[0].roll(nullptr), 20);  // hundreds
+    EXPECT_EQ(counter[1].roll(nullptr), 55);  // tens, halfway from 5 to 6
+    EXPECT_NEAR(counter[2].roll(nullptr), 9.5, 1e-9);
+    EXPECT_EQ(counter[0].travel, 99.0);
+    EXPECT_EQ(counter[2].travel, 9.99);
 }
 
 }  // namespace

@@ -111,8 +111,8 @@ struct PanelRun {
 
 PanelRun run_all_gauges(bool send_unhandled_ids) {
     Panel panel;
-    panel.sim().set(0x16C, 1.0);
-    panel.sim().set(0xA, 1.0);
+    panel.sim().set(kBatteryMaster, 1.0);
+    panel.sim().set(kPanelLight, 1.0);
     std::vector<std::string> names;
     for (GaugeHeader* gauge : panel.module().gauges()) names.push_back(gauge->name);
     for (const std::string& name : names) panel.place(name);

@@ -11,11 +11,6 @@ constexpr MousePoint kDown    = {12, 45};
 
 const char* const kBigLevers[] = {"EMERLIGHTS", "IGNITION_OVERRIDE", "IGNITION_CONT"};
 
-double shown(Panel& panel, const char* gauge) {
-    panel.frame();
-    return panel.value(gauge, 2);
-}
-
 TEST(BigLever, MovesBetweenCentreAndDownAndClicksOnlyWhenItMoves) {
     struct Step {
         MousePoint at;
@@ -36,13 +31,13 @@ TEST(BigLever, MovesBetweenCentreAndDownAndClicksOnlyWhenItMoves) {
         Panel panel;
         panel.place(gauge);
         panel.start();
-        EXPECT_EQ(shown(panel, gauge), 1);
+        EXPECT_EQ(switch_shown(panel, gauge), 1);
         EXPECT_EQ(panel.element(gauge, 2).image, 13585);  // the lever centred
         panel.take_sounds();
         for (size_t i = 0; i < std::size(steps); ++i) {
             SCOPED_TRACE("step " + std::to_string(i + 1));
             ASSERT_TRUE(panel.click(gauge, steps[i].at));
-            EXPECT_EQ(shown(panel, gauge), steps[i].shows);
+            EXPECT_EQ(switch_shown(panel, gauge), steps[i].shows);
             const std::vector<Play> heard = steps[i].heard ? std::vector<Play>{{kBigClick, 0}} : std::vector<Play>{};
             EXPECT_EQ(panel.take_sounds(), heard);
         }
@@ -61,7 +56,7 @@ TEST(BigLever, TakesNothingFromTheSimulatorAndActsOnItsStaticPositionBeforeInit)
         panel.click(gauge, kDown);
         EXPECT_THAT(panel.sounds(), testing::IsEmpty());  // the slot is not loaded yet
         panel.start();  // no SVC_INIT handling: the lever stays down
-        EXPECT_EQ(shown(panel, gauge), 2);
+        EXPECT_EQ(switch_shown(panel, gauge), 2);
         EXPECT_THAT(panel.sim().keys(), testing::IsEmpty());
     }
 }
@@ -97,7 +92,7 @@ TEST(EmergencyLightsWarning, LitOnlyWithPowerAndTheSwitchCentred) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Panel panel;
-        panel.sim().set(0x16C, c.battery_master);
+        panel.sim().set(kBatteryMaster, c.battery_master);
         panel.place("CLOCK");
         panel.place("EMERLIGHTS");
         panel.place("EMERWARN");
@@ -119,16 +114,16 @@ TEST(EmergencyLightsWarning, FollowsPowerAndTheSwitchFrameByFrame) {
         return panel.element("EMERWARN", 2).image == 13632;
     };
     EXPECT_FALSE(lit());
-    panel.sim().set(0x16C, 1.0);
+    panel.sim().set(kBatteryMaster, 1.0);
     EXPECT_TRUE(lit());
     panel.click("EMERLIGHTS", kDown);
     EXPECT_FALSE(lit());
     panel.click("EMERLIGHTS", kUp);
     EXPECT_TRUE(lit());
-    panel.sim().set(0x16C, 0.0);
-    panel.sim().set(0xC9, 1.0);  // engine 3 running keeps the power
+    panel.sim().set(kBatteryMaster, 0.0);
+    panel.sim().set(kEngineRunning[2], 1.0);  // engine 3 running keeps the power
     EXPECT_TRUE(lit());
-    panel.sim().set(0xC9, 0.0);
+    panel.sim().set(kEngineRunning[2], 0.0);
     EXPECT_FALSE(lit());
     EXPECT_FALSE(panel.click("EMERWARN", {5, 5}));  // the light takes no click
 }

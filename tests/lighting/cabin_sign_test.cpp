@@ -5,14 +5,7 @@
 namespace vorlan {
 namespace {
 
-const std::string kChime = "Sound\\Vorlan_chime.wav";
-
 const char* const kSigns[] = {"SMOKING_SIGN", "SEATBELT_SIGN"};
-
-double shown(Panel& panel, const char* gauge) {
-    panel.frame();
-    return panel.value(gauge, 2);
-}
 
 TEST(CabinSign, TheLeverFlipsAndChimesOnlyWithPower) {
     struct Case {
@@ -31,7 +24,7 @@ TEST(CabinSign, TheLeverFlipsAndChimesOnlyWithPower) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(sign) + ", " + c.name);
             Panel panel;
-            panel.sim().set(0x16C, c.battery_master);
+            panel.sim().set(kBatteryMaster, c.battery_master);
             panel.place("CLOCK");
             panel.place(sign);
             panel.start();
@@ -44,7 +37,7 @@ TEST(CabinSign, TheLeverFlipsAndChimesOnlyWithPower) {
             std::vector<Play> expected;
             for (int i = 0; i < 3; ++i) expected.insert(expected.end(), chime.begin(), chime.end());
             EXPECT_EQ(panel.take_sounds(), expected);
-            EXPECT_EQ(shown(panel, sign), 2);  // from up: down, up, down
+            EXPECT_EQ(switch_shown(panel, sign), 2);  // from up: down, up, down
             EXPECT_THAT(panel.sim().keys(), testing::IsEmpty());
         }
     }
@@ -57,9 +50,9 @@ TEST(CabinSign, StartsUpAndActsOnItsStaticPositionBeforeInit) {
         panel.place(sign);
         panel.click(sign, {15, 18});  // static up: goes down
         panel.start();
-        EXPECT_EQ(shown(panel, sign), 2);
+        EXPECT_EQ(switch_shown(panel, sign), 2);
         panel.click(sign, {15, 18});
-        EXPECT_EQ(shown(panel, sign), 0);
+        EXPECT_EQ(switch_shown(panel, sign), 0);
         EXPECT_FALSE(panel.click(sign, {30, 18}));
         EXPECT_FALSE(panel.click(sign, {15, 36}));
     }
@@ -67,7 +60,7 @@ TEST(CabinSign, StartsUpAndActsOnItsStaticPositionBeforeInit) {
 
 TEST(CabinSign, BothSignsInOneFrameChimeTwiceOnTheSharedSlot) {
     Panel panel;
-    panel.sim().set(0x16C, 1.0);
+    panel.sim().set(kBatteryMaster, 1.0);
     panel.place("CLOCK");
     panel.place("SMOKING_SIGN");
     panel.place("SEATBELT_SIGN");
@@ -78,24 +71,24 @@ TEST(CabinSign, BothSignsInOneFrameChimeTwiceOnTheSharedSlot) {
     panel.click("SMOKING_SIGN", {15, 18});
     panel.click("SEATBELT_SIGN", {15, 18});
     EXPECT_EQ(panel.take_sounds(), (std::vector<Play>{{kChime, 0}, {kChime, 0}}));
-    EXPECT_EQ(shown(panel, "SMOKING_SIGN"), 2);
+    EXPECT_EQ(switch_shown(panel, "SMOKING_SIGN"), 2);
     EXPECT_EQ(panel.value("SEATBELT_SIGN", 2), 2);
 }
 
 TEST(CabinSign, PowerLostSilencesTheChimeButNotTheLever) {
     Panel panel;
-    panel.sim().set(0x16C, 1.0);
+    panel.sim().set(kBatteryMaster, 1.0);
     panel.place("CLOCK");
     panel.place("SEATBELT_SIGN");
     panel.start();
     panel.frame();
     panel.click("SEATBELT_SIGN", {15, 18});
     EXPECT_EQ(count_calls(panel.take_sound_calls(), SOUND_PLAY, kChime), 1);
-    panel.sim().set(0x16C, 0.0);
+    panel.sim().set(kBatteryMaster, 0.0);
     panel.frame();
     panel.click("SEATBELT_SIGN", {15, 18});
     EXPECT_EQ(count_calls(panel.take_sound_calls(), SOUND_PLAY, kChime), 0);
-    EXPECT_EQ(shown(panel, "SEATBELT_SIGN"), 0);
+    EXPECT_EQ(switch_shown(panel, "SEATBELT_SIGN"), 0);
 }
 
 TEST(CabinSign, KeepsItsPositionThroughAReconnect) {
@@ -108,7 +101,7 @@ TEST(CabinSign, KeepsItsPositionThroughAReconnect) {
         panel.stop();
         EXPECT_EQ(count_calls(panel.sound_calls(), SOUND_FREE, kChime), 1);
         panel.start();
-        EXPECT_EQ(shown(panel, sign), 2);
+        EXPECT_EQ(switch_shown(panel, sign), 2);
     }
 }
 

@@ -2,6 +2,7 @@
 // the simulator with the step's own key events; a step past an end stop is
 // silent. The position comes from the simulator once, at SVC_INIT.
 #include "support.h"
+#include "vocabulary/lighting.h"
 
 namespace vorlan {
 namespace {
@@ -28,21 +29,27 @@ struct Sequence {
     std::vector<Step>                         steps;
 };
 
-constexpr uint32_t kWing = 0x1034A, kTaxi = 0x102C0;
-constexpr uint32_t kLandingOn = 0x1020B, kLandingOff = 0x1020C, kLandingToggle = 0x10357;
+using namespace lighting;
+
+// The events by the switch they come from.
+constexpr uint32_t kWing          = kToggleWingLights;
+constexpr uint32_t kTaxi          = kToggleTaxiLights;
+constexpr uint32_t kLandingOn     = kLandingLightOn;
+constexpr uint32_t kLandingOff    = kLandingLightOff;
+constexpr uint32_t kLandingToggle = kToggleLandingLight;
 
 const Sequence kSequences[] = {
-    {"wing lights from off", "WING_FLOOD_LIGHTS", {{0x26D, 0.0}}, {0x26D}, 1, {},
+    {"wing lights from off", "WING_FLOOD_LIGHTS", {{kWingLights, 0.0}}, {kWingLights}, 1, {},
      {{DOWN, 2, {{kWing, 0}}, {1}},
       {DOWN, 2, {},           {1}},
       {UP,   1, {{kWing, 0}}, {0}},
       {UP,   0, {{kWing, 0}}, {1}},
       {UP,   0, {},           {1}},
       {DOWN, 1, {{kWing, 0}}, {0}}}},
-    {"wing lights from on", "WING_FLOOD_LIGHTS", {{0x26D, 1.0}}, {0x26D}, 2, {},
+    {"wing lights from on", "WING_FLOOD_LIGHTS", {{kWingLights, 1.0}}, {kWingLights}, 2, {},
      {{UP,   1, {{kWing, 0}}, {0}},
       {DOWN, 2, {{kWing, 0}}, {1}}}},
-    {"taxi lights from off", "TAXI_LIGHTS", {{0x171, 0.0}}, {0x171}, 1, {},
+    {"taxi lights from off", "TAXI_LIGHTS", {{kTaxiLights, 0.0}}, {kTaxiLights}, 1, {},
      {{DOWN, 2, {{kTaxi, 0}}, {1}},
       {DOWN, 2, {},           {1}},
       {UP,   1, {{kTaxi, 0}}, {0}},
@@ -50,12 +57,12 @@ const Sequence kSequences[] = {
       {UP,   0, {},           {1}},
       {DOWN, 1, {{kTaxi, 0}}, {0}}}},
     // The light on shows at the upper end; a click down turns it off.
-    {"taxi lights from on", "TAXI_LIGHTS", {{0x171, 1.0}}, {0x171}, 0, {},
+    {"taxi lights from on", "TAXI_LIGHTS", {{kTaxiLights, 1.0}}, {kTaxiLights}, 0, {},
      {{DOWN, 1, {{kTaxi, 0}}, {0}},
       {UP,   0, {{kTaxi, 0}}, {1}}}},
     // Down sends on and the toggle; back up only off; up from the centre
     // only the toggle, and down from there only off.
-    {"landing light from off", "LANDING_LIGHT1", {{0xE, 0.0}, {0x365, 0.0}}, {0xE, 0x365}, 1, {},
+    {"landing light from off", "LANDING_LIGHT1", {{kLandingLight, 0.0}, {kLandingLightSecond, 0.0}}, {kLandingLight, kLandingLightSecond}, 1, {},
      {{DOWN, 2, {{kLandingOn, 0}, {kLandingToggle, 0}}, {1, 1}},
       {DOWN, 2, {},                                     {1, 1}},
       {UP,   1, {{kLandingOff, 0}},                     {0, 1}},
@@ -65,18 +72,13 @@ const Sequence kSequences[] = {
       {DOWN, 2, {{kLandingOn, 0}, {kLandingToggle, 0}}, {1, 1}}}},
     // Found on with the second light off: the lever shows down and the
     // toggle brings the second light on.
-    {"landing light from on", "LANDING_LIGHT1", {{0xE, 1.0}, {0x365, 0.0}}, {0xE, 0x365}, 2,
+    {"landing light from on", "LANDING_LIGHT1", {{kLandingLight, 1.0}, {kLandingLightSecond, 0.0}}, {kLandingLight, kLandingLightSecond}, 2,
      {{kLandingToggle, 0}},
      {{UP,   1, {{kLandingOff, 0}}, {0, 1}}}},
-    {"landing light on with the second light on", "LANDING_LIGHT1", {{0xE, 1.0}, {0x365, 1.0}},
-     {0xE, 0x365}, 2, {},
+    {"landing light on with the second light on", "LANDING_LIGHT1", {{kLandingLight, 1.0}, {kLandingLightSecond, 1.0}},
+     {kLandingLight, kLandingLightSecond}, 2, {},
      {{UP,   1, {{kLandingOff, 0}}, {0, 1}}}},
 };
-
-double shown(Panel& panel, const char* gauge) {
-    panel.frame();
-    return panel.value(gauge, 2);
-}
 
 TEST(ThreePositionLightSwitch, StepsBetweenTheStopsAreHeardAndToldToTheSimulator) {
     for (const Sequence& s : kSequences) {
@@ -86,13 +88,13 @@ TEST(ThreePositionLightSwitch, StepsBetweenTheStopsAreHeardAndToldToTheSimulator
         panel.place(s.gauge);
         panel.start();
         EXPECT_EQ(panel.sim().take_keys(), s.init_keys);
-        EXPECT_EQ(shown(panel, s.gauge), s.starts);
+        EXPECT_EQ(switch_shown(panel, s.gauge), s.starts);
         panel.take_sounds();
         for (size_t i = 0; i < s.steps.size(); ++i) {
             const Step& step = s.steps[i];
             SCOPED_TRACE("step " + std::to_string(i + 1));
             ASSERT_TRUE(panel.click(s.gauge, step.dir == UP ? kUp : kDown));
-            EXPECT_EQ(shown(panel, s.gauge), step.shows);
+            EXPECT_EQ(switch_shown(panel, s.gauge), step.shows);
             EXPECT_EQ(panel.sim().take_keys(), step.keys);
             const std::vector<Play> heard = step.keys.empty() ? std::vector<Play>{} : std::vector<Play>{{kClick, 0}};
             EXPECT_EQ(panel.take_sounds(), heard);
@@ -113,18 +115,18 @@ TEST(ThreePositionLightSwitch, InitTakesOnlyTheValuesItKnows) {
         Keys                                      init_keys;
     };
     const Case cases[] = {
-        {"WING_FLOOD_LIGHTS", UP,   {{0x26D, 0.0}},                1, {}},
-        {"WING_FLOOD_LIGHTS", UP,   {{0x26D, 1.0}},                2, {}},
-        {"WING_FLOOD_LIGHTS", UP,   {{0x26D, 0.5}},                0, {}},
-        {"WING_FLOOD_LIGHTS", UP,   {{0x26D, 2.0}},                0, {}},
-        {"WING_FLOOD_LIGHTS", UP,   {{0x26D, -1.0}},               0, {}},
-        {"TAXI_LIGHTS",       DOWN, {{0x171, 0.0}},                1, {}},
-        {"TAXI_LIGHTS",       DOWN, {{0x171, 0.5}},                0, {}},
-        {"TAXI_LIGHTS",       DOWN, {{0x171, -1.0}},               2, {}},
-        {"LANDING_LIGHT1",    UP,   {{0xE, 0.0},  {0x365, 0.0}},   1, {}},
-        {"LANDING_LIGHT1",    UP,   {{0xE, 0.5},  {0x365, 0.0}},   2, {{kLandingToggle, 0}}},
-        {"LANDING_LIGHT1",    UP,   {{0xE, 0.5},  {0x365, 0.5}},   2, {}},
-        {"LANDING_LIGHT1",    UP,   {{0xE, -1.0}, {0x365, 0.0}},   0, {}},
+        {"WING_FLOOD_LIGHTS", UP,   {{kWingLights, 0.0}},                1, {}},
+        {"WING_FLOOD_LIGHTS", UP,   {{kWingLights, 1.0}},                2, {}},
+        {"WING_FLOOD_LIGHTS", UP,   {{kWingLights, 0.5}},                0, {}},
+        {"WING_FLOOD_LIGHTS", UP,   {{kWingLights, 2.0}},                0, {}},
+        {"WING_FLOOD_LIGHTS", UP,   {{kWingLights, -1.0}},               0, {}},
+        {"TAXI_LIGHTS",       DOWN, {{kTaxiLights, 0.0}},                1, {}},
+        {"TAXI_LIGHTS",       DOWN, {{kTaxiLights, 0.5}},                0, {}},
+        {"TAXI_LIGHTS",       DOWN, {{kTaxiLights, -1.0}},               2, {}},
+        {"LANDING_LIGHT1",    UP,   {{kLandingLight, 0.0},  {kLandingLightSecond, 0.0}},   1, {}},
+        {"LANDING_LIGHT1",    UP,   {{kLandingLight, 0.5},  {kLandingLightSecond, 0.0}},   2, {{kLandingToggle, 0}}},
+        {"LANDING_LIGHT1",    UP,   {{kLandingLight, 0.5},  {kLandingLightSecond, 0.5}},   2, {}},
+        {"LANDING_LIGHT1",    UP,   {{kLandingLight, -1.0}, {kLandingLightSecond, 0.0}},   0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.gauge) + " at " + std::to_string(c.sim[0].second) +
@@ -136,7 +138,7 @@ TEST(ThreePositionLightSwitch, InitTakesOnlyTheValuesItKnows) {
         panel.sim().take_keys();
         for (auto [var, value] : c.sim) panel.sim().set(var, value);
         panel.start();
-        EXPECT_EQ(shown(panel, c.gauge), c.shows);
+        EXPECT_EQ(switch_shown(panel, c.gauge), c.shows);
         EXPECT_EQ(panel.sim().keys(), c.init_keys);
     }
 }
@@ -163,7 +165,7 @@ TEST(ThreePositionLightSwitch, ClicksBeforeInitMoveFromTheCentre) {
         panel.click(c.gauge, c.dir == UP ? kUp : kDown);
         EXPECT_EQ(panel.sim().keys(), c.keys);
         EXPECT_THAT(panel.sounds(), testing::IsEmpty());  // the click slot is not loaded yet
-        EXPECT_EQ(shown(panel, c.gauge), c.shows);
+        EXPECT_EQ(switch_shown(panel, c.gauge), c.shows);
     }
 }
 
@@ -177,7 +179,7 @@ TEST(ThreePositionLightSwitch, TheRowBetweenTheAreasAndTheEdgesTakeNoClick) {
             EXPECT_FALSE(panel.click(gauge, outside));
         EXPECT_TRUE(panel.click(gauge, {0, 17}));   // last row of the upper area
         EXPECT_TRUE(panel.click(gauge, {29, 36}));  // last point of the lower area
-        EXPECT_EQ(shown(panel, gauge), 1);
+        EXPECT_EQ(switch_shown(panel, gauge), 1);
     }
 }
 

@@ -19,11 +19,6 @@ const SwitchCase kSwitches[] = {
     {"NAV_LIGHTS",    0x26B, {15, 18}, 1, 2, 0x1034B, 0x1034B},
 };
 
-double shown(Panel& panel, const char* gauge) {
-    panel.frame();
-    return panel.value(gauge, 2);
-}
-
 TEST(TwoPositionSwitch, StartsFromTheSimulatorAtInit) {
     for (const SwitchCase& s : kSwitches) {
         for (double sim_value : {0.0, 1.0, 0.5, -1.0}) {
@@ -33,7 +28,7 @@ TEST(TwoPositionSwitch, StartsFromTheSimulatorAtInit) {
             panel.place(s.gauge);
             panel.start();
             // Anything but exactly 0.0 counts as on here.
-            EXPECT_EQ(shown(panel, s.gauge), sim_value == 0.0 ? s.off_image : s.on_image);
+            EXPECT_EQ(switch_shown(panel, s.gauge), sim_value == 0.0 ? s.off_image : s.on_image);
             EXPECT_THAT(panel.sim().keys(), testing::IsEmpty());
         }
     }
@@ -48,9 +43,9 @@ TEST(TwoPositionSwitch, EachClickFlipsClicksAndTellsTheSimulator) {
         panel.start();
         panel.take_sound_calls();
         panel.click(s.gauge, s.click);
-        EXPECT_EQ(shown(panel, s.gauge), s.on_image);
+        EXPECT_EQ(switch_shown(panel, s.gauge), s.on_image);
         panel.click(s.gauge, s.click);
-        EXPECT_EQ(shown(panel, s.gauge), s.off_image);
+        EXPECT_EQ(switch_shown(panel, s.gauge), s.off_image);
         EXPECT_EQ(panel.sim().keys(), (Keys{{s.on_event, 0}, {s.off_event, 0}}));
         EXPECT_EQ(panel.sounds(), (std::vector<Play>{{kClick, 0}, {kClick, 0}}));
         // Power plays no part: the switch never looked at it.
@@ -82,7 +77,7 @@ TEST(TwoPositionSwitch, TheSimulatorsLightFollowsTheSwitch) {
             for (double light : {1.0 - found, found, 1.0 - found}) {
                 panel.click(s.gauge, s.click);
                 EXPECT_EQ(panel.sim().get(s.sim_var), light);
-                EXPECT_EQ(shown(panel, s.gauge), light == 1.0 ? s.on_image : s.off_image);
+                EXPECT_EQ(switch_shown(panel, s.gauge), light == 1.0 ? s.on_image : s.off_image);
             }
         }
     }

@@ -2,7 +2,7 @@
 // simulator, and where it starts.
 #include <optional>
 
-#include "power/power_cockpit.h"
+#include "cockpit.h"
 
 namespace vorlan::power {
 namespace {
@@ -64,22 +64,23 @@ const MoveCase kMoves[] = {
 TEST(BatterySwitch, EachMoveSwitchesWhatItsPositionAndTheEnginesAllow) {
     for (const MoveCase& c : kMoves) {
         SCOPED_TRACE(c.name);
-        Panel panel;
+        Cockpit cockpit;
+        Panel&  panel = cockpit.panel;
         panel.sim().set(kOnGround, 1.0);
         panel.sim().set(kBatteryMaster, c.master);
         panel.sim().set(kSwitchB, c.switch_b);
         panel.sim().set(kSwitchC, c.switch_c);
         if (c.running) panel.sim().set(c.running, 1.0);
-        place_power_gauges(panel);
+        cockpit.place(kPowerPanel);
         panel.start();
         panel.frame();
         if (c.ground_power) {
-            call_mechanic(panel);
+            cockpit.call_mechanic();
             panel.frame(49);
-            ASSERT_TRUE(ground_power_lit(panel));
+            ASSERT_TRUE(cockpit.ground_power_lit());
         }
         for (char move : std::string(c.before)) {
-            move_lever(panel, std::string(1, move));
+            cockpit.move_battery_lever(std::string(1, move));
             panel.frame();
         }
         if (c.late_running) panel.sim().set(c.late_running, 1.0);
@@ -87,16 +88,17 @@ TEST(BatterySwitch, EachMoveSwitchesWhatItsPositionAndTheEnginesAllow) {
         panel.sim().take_keys();
         panel.take_sounds();
 
-        move_lever(panel, std::string(1, c.move));
+        cockpit.move_battery_lever(std::string(1, c.move));
         EXPECT_EQ(panel.sim().keys(), c.keys);
         EXPECT_EQ(panel.sounds(), c.sounds);
         panel.frame();
-        EXPECT_EQ(lever_shown(panel), c.shown);
+        EXPECT_EQ(cockpit.battery_lever(), c.shown);
     }
 }
 
 TEST(BatterySwitch, TheUpperAreaTakesTheRowsBothAreasHold) {
-    Panel panel;
+    Cockpit cockpit;
+    Panel&  panel = cockpit.panel;
     panel.place("BATTERYSW");
     panel.start();
     struct Hit {
@@ -115,7 +117,7 @@ TEST(BatterySwitch, TheUpperAreaTakesTheRowsBothAreasHold) {
         SCOPED_TRACE(testing::Message() << h.point.x << "," << h.point.y);
         EXPECT_EQ(panel.click("BATTERYSW", h.point), h.hit);
         panel.frame();
-        EXPECT_EQ(lever_shown(panel), h.shown);
+        EXPECT_EQ(cockpit.battery_lever(), h.shown);
     }
 }
 
@@ -138,14 +140,15 @@ TEST(BatterySwitch, StartsWhereTheBatteryMasterSaysOrStaysPut) {
     // clang-format on
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Panel panel;
-        place_power_gauges(panel);
-        move_lever(panel, c.clicked_before);
+        Cockpit cockpit;
+        Panel&  panel = cockpit.panel;
+        cockpit.place(kPowerPanel);
+        cockpit.move_battery_lever(c.clicked_before);
         panel.sim().set(kBatteryMaster, c.master);
         panel.sim().take_keys();
         panel.start();
         panel.frame();
-        EXPECT_EQ(lever_shown(panel), c.shown);
+        EXPECT_EQ(cockpit.battery_lever(), c.shown);
         EXPECT_THAT(panel.sim().keys(), IsEmpty());
     }
 }
@@ -164,9 +167,10 @@ TEST(BatterySwitch, StartingWithTheMasterOnStartsTheHumOnceItsSoundIsLoaded) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.master_first << " then " << c.master_again);
-        Panel panel;
+        Cockpit cockpit;
+        Panel&  panel = cockpit.panel;
         panel.sim().set(kBatteryMaster, c.master_first);
-        place_power_gauges(panel);
+        cockpit.place(kPowerPanel);
         panel.start();
         panel.frame();
         panel.sim().set(kBatteryMaster, c.master_again);
@@ -174,7 +178,7 @@ TEST(BatterySwitch, StartingWithTheMasterOnStartsTheHumOnceItsSoundIsLoaded) {
         panel.service("CLOCK", SVC_INIT);
         EXPECT_EQ(panel.sounds(), c.hum ? std::vector<Play>{kHum} : std::vector<Play>{});
         panel.frame();
-        EXPECT_EQ(lever_shown(panel), c.shown);
+        EXPECT_EQ(cockpit.battery_lever(), c.shown);
         EXPECT_EQ(panel.sound_playing(kInverters), c.hum);
     }
 }
@@ -184,17 +188,18 @@ TEST(BatterySwitch, StartingWithTheMasterOnStartsTheHumOnceItsSoundIsLoaded) {
 TEST(BatterySwitch, StartsAtExternalPowerWhileGroundPowerFeedsTheMaster) {
     for (bool crew_ends_it : {false, true}) {
         SCOPED_TRACE(crew_ends_it ? "crew disconnects with engine 1 running" : "lever moved down");
-        Panel panel;
+        Cockpit cockpit;
+        Panel&  panel = cockpit.panel;
         panel.sim().set(kOnGround, 1.0);
-        place_power_gauges(panel);
+        cockpit.place(kPowerPanel);
         panel.start();
-        move_lever(panel, "d");  // battery
+        cockpit.move_battery_lever("d");  // battery
         panel.frame();
-        call_mechanic(panel);
+        cockpit.call_mechanic();
         panel.frame(49);
-        move_lever(panel, "uu");  // off, then external power
+        cockpit.move_battery_lever("uu");  // off, then external power
         panel.frame();
-        ASSERT_EQ(lever_shown(panel), kLeverUp);
+        ASSERT_EQ(cockpit.battery_lever(), kLeverUp);
         ASSERT_EQ(panel.sim().get(kBatteryMaster), 1.0);
 
         const struct {
@@ -207,42 +212,44 @@ TEST(BatterySwitch, StartsAtExternalPowerWhileGroundPowerFeedsTheMaster) {
             panel.take_sounds();
             panel.service("CLOCK", SVC_INIT);
             panel.frame();
-            EXPECT_EQ(lever_shown(panel), start.shown);
+            EXPECT_EQ(cockpit.battery_lever(), start.shown);
             EXPECT_EQ(panel.sounds(), start.hum ? std::vector<Play>{kHum} : std::vector<Play>{});
         }
 
         if (crew_ends_it) {
             panel.sim().set(kEngineRunning[0], 1.0);
-            call_mechanic(panel);  // air cart ordered
-            call_mechanic(panel);  // everything disconnected
+            cockpit.call_mechanic();  // air cart ordered
+            cockpit.call_mechanic();  // everything disconnected
         } else {
-            move_lever(panel, "d");
+            cockpit.move_battery_lever("d");
         }
         panel.frame();
         panel.sim().set(kBatteryMaster, 1.0);
         panel.service("CLOCK", SVC_INIT);
         panel.frame();
-        EXPECT_EQ(lever_shown(panel), kLeverDown);
+        EXPECT_EQ(cockpit.battery_lever(), kLeverDown);
     }
 }
 
 TEST(BatterySwitch, ClicksBeforeTheStartActOnTheCentredLever) {
     {
-        Panel panel;
-        place_power_gauges(panel);
-        move_lever(panel, "d");
+        Cockpit cockpit;
+        Panel&  panel = cockpit.panel;
+        cockpit.place(kPowerPanel);
+        cockpit.move_battery_lever("d");
         EXPECT_EQ(panel.sim().keys(), (Keys{{kToggleMaster, 0}, {kToggleB, 0}, {kToggleC, 0}}));
         EXPECT_THAT(panel.sound_calls(), IsEmpty());  // nothing is loaded yet
         panel.frame();
-        EXPECT_EQ(lever_shown(panel), kLeverDown);
+        EXPECT_EQ(cockpit.battery_lever(), kLeverDown);
     }
     {
-        Panel panel;
-        place_power_gauges(panel);
-        move_lever(panel, "u");
+        Cockpit cockpit;
+        Panel&  panel = cockpit.panel;
+        cockpit.place(kPowerPanel);
+        cockpit.move_battery_lever("u");
         EXPECT_THAT(panel.sim().keys(), IsEmpty());
         panel.frame();
-        EXPECT_EQ(lever_shown(panel), kLeverUp);
+        EXPECT_EQ(cockpit.battery_lever(), kLeverUp);
     }
 }
 

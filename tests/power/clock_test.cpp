@@ -24,12 +24,11 @@ TEST(Power, AvailableWithTheBatteryMasterOnOrAnyEngineRunning) {
         {"engine 4 at 2.0 is not on",    0.0,    {0, 0, 0, 2.0},   false},
         {"everything off",               0.0,    {0, 0, 0, 0},     false},
     };
-    const uint32_t engine_vars[4] = {0x83, 0xA6, 0xC9, 0xEC};
     for (const PowerCase& c : cases) {
         SCOPED_TRACE(c.name);
         Panel panel;
-        panel.sim().set(0x16C, c.battery_master);
-        for (int e = 0; e < 4; ++e) panel.sim().set(engine_vars[e], c.engines[e]);
+        panel.sim().set(kBatteryMaster, c.battery_master);
+        for (int e = 0; e < 4; ++e) panel.sim().set(kEngineRunning[e], c.engines[e]);
         panel.place("CLOCK");
         panel.start();
         panel.take_sound_calls();
@@ -46,17 +45,17 @@ TEST(Power, FollowsTheBatteryMasterFrameByFrame) {
     panel.take_sound_calls();
     panel.frame(2);
     EXPECT_EQ(count_calls(panel.take_sound_calls(), SOUND_STOP, kInverters), 2);
-    panel.sim().set(0x16C, 1.0);
+    panel.sim().set(kBatteryMaster, 1.0);
     panel.frame(3);
     EXPECT_THAT(panel.take_sound_calls(), testing::IsEmpty());  // power back: the hum is not restarted
-    panel.sim().set(0x16C, 0.0);
+    panel.sim().set(kBatteryMaster, 0.0);
     panel.frame();
     EXPECT_EQ(count_calls(panel.take_sound_calls(), SOUND_STOP, kInverters), 1);
 }
 
 TEST(Clock, LoadsTheInvertersOnConnectAndFreesThemOnDisconnect) {
     Panel panel;
-    panel.sim().set(0x16C, 1.0);
+    panel.sim().set(kBatteryMaster, 1.0);
     panel.place("CLOCK");
     panel.start();
     const auto connected = panel.take_sound_calls();

@@ -1,6 +1,6 @@
 // The ground crew's call button and its sequence: ground power cart, air
 // cart, disconnect and all-clear; and the flight attendant's chime.
-#include "power/power_cockpit.h"
+#include "cockpit.h"
 
 namespace vorlan::power {
 namespace {
@@ -13,12 +13,12 @@ const Play kAllClearCall     = {kAllClear, 0};
 const Play kAirCartLoop      = {kAirCart, 1};
 
 // On the ground, every power gauge started and one frame drawn.
-void start_on_ground(Panel& panel, double master = 1.0) {
-    panel.sim().set(kOnGround, 1.0);
-    panel.sim().set(kBatteryMaster, master);
-    place_power_gauges(panel);
-    panel.start();
-    panel.frame();
+void start_on_ground(Cockpit& cockpit, double master = 1.0) {
+    cockpit.panel.sim().set(kOnGround, 1.0);
+    cockpit.panel.sim().set(kBatteryMaster, master);
+    cockpit.place(kPowerPanel);
+    cockpit.panel.start();
+    cockpit.panel.frame();
 }
 
 struct TimerCase {
@@ -33,24 +33,25 @@ TEST(GroundCrew, TheCartsArriveOnTheirTimersCountedInTicks) {
     for (const TimerCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.frames_between_calls << " frames between calls, "
                                         << c.frames_per_tick << " frames a tick");
-        Panel panel;
+        Cockpit cockpit;
+        Panel&  panel = cockpit.panel;
         panel.set_frames_per_tick(c.frames_per_tick);
-        start_on_ground(panel);
+        start_on_ground(cockpit);
         panel.frame(c.frames_per_tick - 1);  // to the last frame of the first tick
 
         uint32_t lit_after = 0, air_after = 0;
         const uint32_t first_call = panel.sim().ticks();
         auto watch = [&] {
             panel.frame();
-            if (lit_after == 0 && ground_power_lit(panel)) lit_after = panel.sim().ticks() - first_call;
+            if (lit_after == 0 && cockpit.ground_power_lit()) lit_after = panel.sim().ticks() - first_call;
             if (lit_after != 0) {
-                EXPECT_TRUE(ground_power_lit(panel));  // and stays lit
+                EXPECT_TRUE(cockpit.ground_power_lit());  // and stays lit
             }
         };
-        call_mechanic(panel);
+        cockpit.call_mechanic();
         for (int n = 0; n < c.frames_between_calls; ++n) watch();
         const uint32_t second_call = panel.sim().ticks();
-        call_mechanic(panel);
+        cockpit.call_mechanic();
         EXPECT_EQ(panel.take_sounds(), (std::vector<Play>{kExternalElecCall, kCockpitCall}));
         while (panel.sim().ticks() < second_call + 400) {
             watch();
@@ -63,10 +64,11 @@ TEST(GroundCrew, TheCartsArriveOnTheirTimersCountedInTicks) {
 }
 
 TEST(GroundCrew, TheAirCartLoopIsAskedForOnEveryUpdateWhileItRuns) {
-    Panel panel;
-    start_on_ground(panel);
-    call_mechanic(panel);
-    call_mechanic(panel);
+    Cockpit cockpit;
+    Panel&  panel = cockpit.panel;
+    start_on_ground(cockpit);
+    cockpit.call_mechanic();
+    cockpit.call_mechanic();
     panel.take_sounds();
     panel.frame(311);
     EXPECT_EQ(panel.take_sounds(), (std::vector<Play>{kAirCartLoop}));
@@ -92,14 +94,15 @@ TEST(GroundCrew, AnswersCallsOnlyWithPowerAndOnTheGround) {
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Panel panel;
-        start_on_ground(panel);
-        for (int n = 0; n < c.calls_before; ++n) call_mechanic(panel);
+        Cockpit cockpit;
+        Panel&  panel = cockpit.panel;
+        start_on_ground(cockpit);
+        for (int n = 0; n < c.calls_before; ++n) cockpit.call_mechanic();
         panel.sim().set(kBatteryMaster, c.master);
         panel.sim().set(kOnGround, c.on_ground);
         panel.frame();
         panel.take_sounds();
-        call_mechanic(panel);
+        cockpit.call_mechanic();
         EXPECT_THAT(panel.take_sounds(), IsEmpty());
         panel.frame(400);
         EXPECT_THAT(panel.take_sounds(), IsEmpty());  // no air cart either
@@ -108,30 +111,31 @@ TEST(GroundCrew, AnswersCallsOnlyWithPowerAndOnTheGround) {
         panel.sim().set(kOnGround, 1.0);
         panel.frame();
         panel.take_sounds();
-        call_mechanic(panel);
+        cockpit.call_mechanic();
         EXPECT_EQ(panel.take_sounds(), std::vector<Play>{c.answer});
     }
 }
 
 TEST(GroundCrew, TheCartsComeOnlyOnTheGroundAndStayWhenItIsLeft) {
-    Panel panel;
-    start_on_ground(panel);
-    call_mechanic(panel);
-    call_mechanic(panel);
+    Cockpit cockpit;
+    Panel&  panel = cockpit.panel;
+    start_on_ground(cockpit);
+    cockpit.call_mechanic();
+    cockpit.call_mechanic();
     panel.take_sounds();
     panel.sim().set(kOnGround, 0.0);
     panel.frame(400);
-    EXPECT_FALSE(ground_power_lit(panel));
+    EXPECT_FALSE(cockpit.ground_power_lit());
     EXPECT_THAT(panel.take_sounds(), IsEmpty());
 
     panel.sim().set(kOnGround, 1.0);
     panel.frame();
-    EXPECT_TRUE(ground_power_lit(panel));
+    EXPECT_TRUE(cockpit.ground_power_lit());
     EXPECT_EQ(panel.take_sounds(), (std::vector<Play>{kAirCartLoop}));
 
     panel.sim().set(kOnGround, 0.0);
     panel.frame(5);
-    EXPECT_TRUE(ground_power_lit(panel));
+    EXPECT_TRUE(cockpit.ground_power_lit());
     EXPECT_THAT(panel.take_sounds(), IsEmpty());
     EXPECT_TRUE(panel.sound_playing(kAirCart));
 }
@@ -176,36 +180,37 @@ TEST(GroundCrew, TheDisconnectEndsGroundPowerOnlyWithTheEnginesStoppedAtExternal
     // clang-format on
     for (const DisconnectCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Panel panel;
-        start_on_ground(panel, 0.0);
-        move_lever(panel, "d");  // the battery on, and its hum
+        Cockpit cockpit;
+        Panel&  panel = cockpit.panel;
+        start_on_ground(cockpit, 0.0);
+        cockpit.move_battery_lever("d");  // the battery on, and its hum
         panel.frame();
-        call_mechanic(panel);
+        cockpit.call_mechanic();
         panel.frame(49);
-        call_mechanic(panel);
+        cockpit.call_mechanic();
         if (c.air_cart_ran) panel.frame(311);
-        if (c.at_external_power) move_lever(panel, "uu");
+        if (c.at_external_power) cockpit.move_battery_lever("uu");
         panel.frame();
-        ASSERT_TRUE(ground_power_lit(panel));
+        ASSERT_TRUE(cockpit.ground_power_lit());
         ASSERT_TRUE(panel.sound_playing(kInverters));
         ASSERT_EQ(panel.sound_playing(kAirCart), c.air_cart_ran);
         if (c.running) panel.sim().set(c.running, 1.0);
         panel.sim().take_keys();
         panel.take_sound_calls();
 
-        call_mechanic(panel);
+        cockpit.call_mechanic();
         EXPECT_EQ(panel.sim().keys(), c.keys);
         EXPECT_EQ(ops_of(panel.take_sound_calls()), c.calls);
         EXPECT_EQ(panel.sound_playing(kInverters), !c.hum_stopped);
         panel.frame(400);
-        EXPECT_FALSE(ground_power_lit(panel));
+        EXPECT_FALSE(cockpit.ground_power_lit());
         EXPECT_FALSE(panel.sound_playing(kAirCart));
         EXPECT_EQ(count_calls(panel.take_sound_calls(), SOUND_PLAY, kAirCart), 0);
 
         panel.sim().set(kBatteryMaster, 1.0);
         panel.frame();
         panel.take_sounds();
-        call_mechanic(panel);
+        cockpit.call_mechanic();
         EXPECT_EQ(panel.take_sounds(), std::vector<Play>{c.next_answer});
     }
 }
@@ -225,34 +230,36 @@ TEST(GroundCrew, TheAllClearComesWithPowerOnTheGroundOrIsMissed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Panel panel;
-        start_on_ground(panel);
-        for (int n = 0; n < 3; ++n) call_mechanic(panel);  // up to the disconnect
+        Cockpit cockpit;
+        Panel&  panel = cockpit.panel;
+        start_on_ground(cockpit);
+        for (int n = 0; n < 3; ++n) cockpit.call_mechanic();  // up to the disconnect
         panel.sim().set(kBatteryMaster, c.master);
         panel.sim().set(kOnGround, c.on_ground);
         panel.frame();
         panel.take_sounds();
-        call_mechanic(panel);
+        cockpit.call_mechanic();
         panel.sim().set(kBatteryMaster, 1.0);
         panel.sim().set(kOnGround, 1.0);
         panel.frame();
-        call_mechanic(panel);
-        call_mechanic(panel);
+        cockpit.call_mechanic();
+        cockpit.call_mechanic();
         EXPECT_EQ(panel.take_sounds(), c.answers);
     }
 }
 
 TEST(GroundCrew, NoCallBeforeTheClockHasSeenPower) {
-    Panel fresh;
+    Cockpit cockpit;
+    Panel&  fresh = cockpit.panel;
     fresh.sim().set(kOnGround, 1.0);
     fresh.sim().set(kBatteryMaster, 1.0);
-    place_power_gauges(fresh);
-    call_mechanic(fresh);  // before the start: power is not yet known
+    cockpit.place(kPowerPanel);
+    cockpit.call_mechanic();  // before the start: power is not yet known
     fresh.start();
-    call_mechanic(fresh);  // started, but no frame yet
+    cockpit.call_mechanic();  // started, but no frame yet
     EXPECT_THAT(fresh.sounds(), IsEmpty());
     fresh.frame();
-    call_mechanic(fresh);
+    cockpit.call_mechanic();
     EXPECT_EQ(fresh.take_sounds(), std::vector<Play>{kExternalElecCall});
 }
 
@@ -271,7 +278,8 @@ TEST(CabinCall, TheChimeSoundsOnlyWithPower) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Panel panel;
+        Cockpit cockpit;
+        Panel&  panel = cockpit.panel;
         panel.sim().set(kBatteryMaster, c.master);
         if (c.running) panel.sim().set(c.running, 1.0);
         panel.place("CLOCK");
@@ -279,14 +287,15 @@ TEST(CabinCall, TheChimeSoundsOnlyWithPower) {
         panel.start();
         panel.frame();
         panel.take_sounds();
-        EXPECT_TRUE(panel.click("FA_CALL", kButton));
+        EXPECT_TRUE(panel.click("FA_CALL", Cockpit::kCallButton));
         EXPECT_EQ(panel.sounds(), (c.heard ? std::vector<Play>{{kDingDong, 0}} : std::vector<Play>{}));
         EXPECT_THAT(panel.sim().keys(), IsEmpty());
     }
 }
 
 TEST(CallButtons, TakeClicksInTheirSquareOnly) {
-    Panel panel;
+    Cockpit cockpit;
+    Panel&  panel = cockpit.panel;
     panel.place("MECH_CALL");
     panel.place("FA_CALL");
     panel.place("EXTPWR_AVAIL");
@@ -313,7 +322,8 @@ TEST(PowerSounds, EachGaugeLoadsItsSlotsOnConnectAndFreesThemOnDisconnect) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gauge);
-        Panel panel;
+        Cockpit cockpit;
+        Panel&  panel = cockpit.panel;
         panel.place(c.gauge);
         Calls loads, frees;
         for (const std::string& slot : c.slots) {
@@ -331,7 +341,8 @@ TEST(PowerSounds, EachGaugeLoadsItsSlotsOnConnectAndFreesThemOnDisconnect) {
 // The first two steps of starting an engine on the ground: the battery on,
 // then ground power and the air cart from the crew.
 TEST(PowerScenario, BatteryOnThenGroundPowerAndTheAirCart) {
-    Panel panel;
+    Cockpit cockpit;
+    Panel&  panel = cockpit.panel;
     panel.sim().set(kOnGround, 1.0);
     panel.place("CLOCK");
     panel.place("BATTERYSW");
@@ -339,30 +350,30 @@ TEST(PowerScenario, BatteryOnThenGroundPowerAndTheAirCart) {
     panel.place("MECH_CALL");
     panel.start();
     panel.frame();
-    EXPECT_EQ(lever_shown(panel), kLeverCentred);
+    EXPECT_EQ(cockpit.battery_lever(), kLeverCentred);
     EXPECT_EQ(count_calls(panel.take_sound_calls(), SOUND_STOP, kInverters), 1);  // no power
-    call_mechanic(panel);
+    cockpit.call_mechanic();
     EXPECT_THAT(panel.take_sounds(), IsEmpty());  // the crew does not answer without power
 
-    move_lever(panel, "d");
+    cockpit.move_battery_lever("d");
     EXPECT_EQ(panel.sim().take_keys(), (Keys{{kToggleMaster, 0}, {kToggleB, 0}, {kToggleC, 0}}));
     EXPECT_EQ(panel.sim().get(kBatteryMaster), 1.0);
     EXPECT_EQ(panel.sim().get(kSwitchB), 1.0);
     EXPECT_EQ(panel.sim().get(kSwitchC), 1.0);
     EXPECT_EQ(panel.take_sounds(), (std::vector<Play>{{kBigClick, 0}, {kInverters, 1}}));
     panel.frame(3);
-    EXPECT_EQ(lever_shown(panel), kLeverDown);
+    EXPECT_EQ(cockpit.battery_lever(), kLeverDown);
     EXPECT_EQ(count_calls(panel.take_sound_calls(), SOUND_STOP, kInverters), 0);  // power
     EXPECT_TRUE(panel.sound_playing(kInverters));
 
-    call_mechanic(panel);
+    cockpit.call_mechanic();
     EXPECT_EQ(panel.take_sounds(), std::vector<Play>{kExternalElecCall});
     panel.frame(48);
-    EXPECT_FALSE(ground_power_lit(panel));
+    EXPECT_FALSE(cockpit.ground_power_lit());
     panel.frame();
-    EXPECT_TRUE(ground_power_lit(panel));
+    EXPECT_TRUE(cockpit.ground_power_lit());
 
-    call_mechanic(panel);
+    cockpit.call_mechanic();
     EXPECT_EQ(panel.take_sounds(), std::vector<Play>{kCockpitCall});
     panel.frame(310);
     EXPECT_THAT(panel.take_sounds(), IsEmpty());

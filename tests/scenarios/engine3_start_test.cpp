@@ -2,93 +2,71 @@
 // engine running at idle, with the simulator stand-in playing the engine:
 // what the pilot does, what the gauges show at each step, and which key
 // events the simulator receives.
-#include <functional>
-
+#include "cockpit.h"
 #include "host/sim/engines.h"
-#include "support.h"
 
 namespace vorlan {
 namespace {
 
 using engines::ENGINE_VARS;
+using power::kToggleB;
+using power::kToggleC;
+using power::kToggleMaster;
 
-constexpr uint32_t kOnGround = 0x3C;
-
-constexpr uint32_t kToggleBatteryMaster = 0x102C1;
-constexpr uint32_t kToggleSwitchB       = 0x102C2;
-constexpr uint32_t kToggleSwitchC       = 0x102F5;
-constexpr uint32_t kMotoring3           = 0x102FE;
-constexpr uint32_t kLightOff3           = 0x101C9;
-
-const std::string kExternalElec    = "Sound\\Vorlan_external_elec.wav";
-const std::string kCockpitToGround = "Sound\\Vorlan_cockpit2ground2.wav";
-const std::string kAirCart         = "Sound\\Vorlan_external_aircart.wav";
-const std::string kSpoolUp         = "Sound\\VORLAN_HGHB_SPUP.wav";
-
-int count(const Keys& keys, uint32_t event) {
-    int n = 0;
-    for (const Key& key : keys) n += key.event == event;
-    return n;
-}
+constexpr uint32_t kMotoring3 = engines::kMotoring[2];
+constexpr uint32_t kLightOff3 = engines::kLightOff[2];
 
 class EngineThreeStart : public testing::Test {
   protected:
     void SetUp() override {
         panel.sim().set(kOnGround, 1.0);
-        for (const char* name : {"CLOCK", "BATTERYSW", "EXTPWR_AVAIL", "MECH_CALL", "STARTER_PRESS", "START_ARM",
-                                 "START_SWITCHES", "THROTTLE_QUAD", "N2E3", "GE_N2E3", "GE_N1E3"})
-            panel.place(name);
+        cockpit.place({"CLOCK", "BATTERYSW", "EXTPWR_AVAIL", "MECH_CALL", "STARTER_PRESS", "START_ARM",
+                       "START_SWITCHES", "THROTTLE_QUAD", "N2E3", "GE_N2E3", "GE_N1E3"});
         panel.start();
         panel.frame();
         panel.sim().take_keys();  // the start-up shutdown and starter-off commands
         panel.take_sound_calls();
     }
 
-    // Frames until the condition holds (at most limit); the count taken.
-    int frames_until(const std::function<bool()>& holds, int limit) {
-        for (int n = 1; n <= limit; ++n) {
-            panel.frame();
-            if (holds()) return n;
-        }
-        return -1;
-    }
+    int frames_until(const std::function<bool()>& holds, int limit) { return cockpit.frames_until(holds, limit); }
 
-    int64_t battery_lever() const { return panel.element("BATTERYSW", 2).image; }
-    bool    ground_power_lit() const { return panel.element("EXTPWR_AVAIL", 2).image >= 0; }
-    double  start_air_psi() const { return panel.value("STARTER_PRESS", 3); }
-    int64_t start_button() const { return panel.element("START_SWITCHES", 4).image; }
+    int64_t battery_lever() const { return cockpit.battery_lever(); }
+    bool    ground_power_lit() const { return cockpit.ground_power_lit(); }
+    double  start_air_psi() const { return cockpit.psi(); }
+    int64_t start_button() const { return cockpit.button(3); }
     double  n2_shown() const { return panel.value("N2E3", 3); }
     double  ge_n2_shown() const { return panel.value("GE_N2E3", 2); }
     double  n1_shown() const { return panel.value("GE_N1E3", 8); }
     double  sim_n2() { return panel.sim().get(ENGINE_VARS[2].n2); }
     bool    engine_running() { return panel.sim().get(ENGINE_VARS[2].running) == 1.0; }
 
-    Panel panel;
+    Cockpit cockpit;
+    Panel&  panel = cockpit.panel;
 };
 
 TEST_F(EngineThreeStart, FromBatteryAndGroundCrewToIdle) {
     // 1. Battery switch from off down to battery: the simulator's battery
     //    master and its two companion switches come on, the inverters hum.
     EXPECT_EQ(battery_lever(), 13585);
-    panel.click("BATTERYSW", {12, 45});
+    cockpit.move_battery_lever("d");
     EXPECT_EQ(panel.sim().take_keys(),
-              (Keys{{kToggleBatteryMaster, 0}, {kToggleSwitchB, 0}, {kToggleSwitchC, 0}}));
+              (Keys{{kToggleMaster, 0}, {kToggleB, 0}, {kToggleC, 0}}));
     panel.frame();
     EXPECT_EQ(battery_lever(), 13586);
-    EXPECT_EQ(panel.sim().get(0x16C), 1.0);
+    EXPECT_EQ(panel.sim().get(kBatteryMaster), 1.0);
     EXPECT_TRUE(panel.sound_playing(kInverters));  // power available: nothing stops the hum
     EXPECT_EQ(count_calls(panel.take_sound_calls(), SOUND_STOP, kInverters), 0);
 
     // 2. The mechanic is called: ground power 48 ticks later, its light on;
     //    a second press orders the air cart, running 310 ticks after it.
-    panel.click("MECH_CALL", {18, 18});
+    cockpit.call_mechanic();
     EXPECT_EQ(panel.take_sounds(), (std::vector<Play>{{kExternalElec, 0}}));
     panel.frame(48);
     EXPECT_FALSE(ground_power_lit());
     panel.frame();
     EXPECT_TRUE(ground_power_lit());
 
-    panel.click("MECH_CALL", {18, 18});
+    cockpit.call_mechanic();
     EXPECT_EQ(panel.take_sounds(), (std::vector<Play>{{kCockpitToGround, 0}}));
     panel.frame(310);
     EXPECT_FALSE(panel.sound_playing(kAirCart));
@@ -99,13 +77,13 @@ TEST_F(EngineThreeStart, FromBatteryAndGroundCrewToIdle) {
     // 3. The air cart gives 32 psi; the start air is armed.
     panel.frame();
     EXPECT_EQ(start_air_psi(), 32);
-    panel.click("START_ARM", {35, 35});
+    cockpit.toggle_arming();
     panel.take_sound_calls();
 
     // 4. The START button of engine 3 finds the interlock met and lights.
     //    The starter turns the engine 1 % a second; the start air reads 15,
     //    then 27 once N2 passes 2.5 %.
-    panel.click("START_SWITCHES", {99, 20});
+    cockpit.press_start(3);
     panel.frame();
     EXPECT_EQ(start_button(), 10002);
     EXPECT_EQ(start_air_psi(), 15);
@@ -114,12 +92,12 @@ TEST_F(EngineThreeStart, FromBatteryAndGroundCrewToIdle) {
     // Above 13 % the simulator is asked every frame to motor the engine, and
     // its N2 begins to turn.
     panel.sim().take_keys();
-    const int to_13_percent = frames_until([&] { return count(panel.sim().keys(), kMotoring3) > 0; }, 400);
+    const int to_13_percent = frames_until([&] { return count_keys(panel.sim().keys(), kMotoring3) > 0; }, 400);
     EXPECT_EQ(to_13_percent, 235 - 47);  // 13 % at 234 ticks, so above it at 235
     EXPECT_GT(n2_shown(), 13.0);
     panel.sim().take_keys();
     panel.frame(18);
-    EXPECT_EQ(count(panel.sim().take_keys(), kMotoring3), 18);
+    EXPECT_EQ(count_keys(panel.sim().take_keys(), kMotoring3), 18);
     EXPECT_GT(sim_n2(), 0.0);
     // The module's N2 is held at 22 % while no fuel is in.
     panel.frame(200);
@@ -130,18 +108,18 @@ TEST_F(EngineThreeStart, FromBatteryAndGroundCrewToIdle) {
     //    2 % a second to the N2 shown, held at 62 %; after 38 units (343
     //    ticks) the light-off command goes out every frame.
     panel.sim().take_keys();
-    panel.click("THROTTLE_QUAD", {330, 300});
+    cockpit.move_fuel_lever(3);
     EXPECT_EQ(count_calls(panel.take_sound_calls(), SOUND_PLAY, kSpoolUp), 1);
     panel.frame(9);
     EXPECT_DOUBLE_EQ(n2_shown(), 23.0);
     panel.frame(333);
     EXPECT_DOUBLE_EQ(n2_shown(), 22.0 + 342 / 9.0);
-    EXPECT_EQ(count(panel.sim().take_keys(), kLightOff3), 0);
+    EXPECT_EQ(count_keys(panel.sim().take_keys(), kLightOff3), 0);
     panel.frame();
-    EXPECT_EQ(count(panel.sim().take_keys(), kLightOff3), 1);
+    EXPECT_EQ(count_keys(panel.sim().take_keys(), kLightOff3), 1);
     panel.frame(17);
     EXPECT_EQ(n2_shown(), 62.0);
-    EXPECT_EQ(count(panel.sim().take_keys(), kLightOff3), 17);
+    EXPECT_EQ(count_keys(panel.sim().take_keys(), kLightOff3), 17);
 
     // 6. The simulator reports the engine running: light-off and motoring
     //    stop, the N2 gauge follows the simulator's N2 but not below 57 %,
@@ -151,8 +129,8 @@ TEST_F(EngineThreeStart, FromBatteryAndGroundCrewToIdle) {
     panel.frame();
     panel.sim().take_keys();
     panel.frame(5);
-    EXPECT_EQ(count(panel.sim().keys(), kLightOff3), 0);
-    EXPECT_EQ(count(panel.sim().keys(), kMotoring3), 0);
+    EXPECT_EQ(count_keys(panel.sim().keys(), kLightOff3), 0);
+    EXPECT_EQ(count_keys(panel.sim().keys(), kMotoring3), 0);
     ASSERT_LT(sim_n2(), 57.0);
     EXPECT_EQ(n2_shown(), 57.0);
     EXPECT_EQ(ge_n2_shown(), 57.0);
@@ -168,7 +146,7 @@ TEST_F(EngineThreeStart, FromBatteryAndGroundCrewToIdle) {
     // Power now also holds through the running engine: with the battery
     // master off the hum is not stopped.
     panel.take_sound_calls();
-    panel.sim().set(0x16C, 0.0);
+    panel.sim().set(kBatteryMaster, 0.0);
     panel.frame(3);
     EXPECT_EQ(count_calls(panel.sound_calls(), SOUND_STOP, kInverters), 0);
     EXPECT_THAT(panel.sim().take_keys(), testing::IsEmpty());  // nothing more is asked of the simulator

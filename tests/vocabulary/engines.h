@@ -1,0 +1,31 @@
+// The engine gauges' names: the start panel's and the throttle quadrant's
+// key events, per engine, engine 1 first. Each engine's running flag,
+// throttle, N1 and N2 are in simulator.h.
+#pragma once
+
+#include <cstdint>
+
+namespace vorlan::engines {
+
+inline constexpr uint32_t kStarterOff[4]  = {0x10187, 0x1018D, 0x10193, 0x10199};
+inline constexpr uint32_t kMotoring[4]    = {0x102FC, 0x102FD, 0x102FE, 0x102FF};
+inline constexpr uint32_t kLightOff[4]    = {0x101BF, 0x101C4, 0x101C9, 0x101CE};
+inline constexpr uint32_t kShutdown[4]    = {0x101C3, 0x101C8, 0x101CD, 0x101D2};
+inline constexpr uint32_t kThrottleSet[4] = {0x1011C, 0x1011D, 0x1011E, 0x1011F};
+
+// The fuel lever as the simulator holds it: above 12000 is open.
+inline constexpr uint32_t kFuelLeverPosition[4] = {0x82, 0xA5, 0xC8, 0xEB};
+
+// The START button's images.
+inline constexpr int64_t kDark    = 10000;
+inline constexpr int64_t kPressed = 10001;
+inline constexpr int64_t kLit     = 10002;
+
+// Engine 3's N2 in the simulator bleeds one psi of start air per 2.4 %.
+inline constexpr double kN2For28Psi = 69.5;
+inline constexpr double kN2For29Psi = 70.0;
+
+// The starter turns the engine 1 % N2 a second, 18 ticks.
+inline constexpr int kFramesPerPercent = 18;
+
+}  // namespace vorlan::engines
