@@ -367,26 +367,34 @@ constexpr Element* element_of(tree<D, Children...>*) {
 template <GaugeHeader& G, typename Tree>
 constinit Element* root = element_of<G>(static_cast<Tree*>(nullptr));
 
-// The descriptions of a tree, in tree order, for the checks below.
-template <const auto& D, typename... Children>
-constexpr std::size_t count(tree<D, Children...>*) {
-    return 1 + (count(static_cast<Children*>(nullptr)) + ... + 0);
+// The descriptions of a tree, in tree order, as a list of types, one per
+// description, for the checks below: two places name the same description
+// exactly when their types are the same. (Types, not addresses: the
+// addresses of two descriptions do not always compare in a constant
+// expression.)
+template <const auto& D>
+struct desc_tag {};
+template <typename... Tags>
+struct tag_list {};
+
+template <typename... A, typename... B>
+constexpr tag_list<A..., B...> operator+(tag_list<A...>, tag_list<B...>) {
+    return {};
 }
+
 template <const auto& D, typename... Children>
-constexpr void list(tree<D, Children...>*, const void** out, std::size_t& n) {
-    out[n++] = &D;
-    (list(static_cast<Children*>(nullptr), out, n), ...);
+constexpr auto tags_of(tree<D, Children...>*) {
+    return (tag_list<desc_tag<D>>{} + ... + tags_of(static_cast<Children*>(nullptr)));
 }
-template <typename Tree>
-constexpr bool all_distinct() {
-    constexpr std::size_t N = count(static_cast<Tree*>(nullptr));
-    const void*           descs[N]{};
-    std::size_t           n = 0;
-    list(static_cast<Tree*>(nullptr), descs, n);
-    for (std::size_t i = 0; i < N; ++i)
-        for (std::size_t j = i + 1; j < N; ++j)
-            if (descs[i] == descs[j]) return false;
-    return true;
+
+template <typename Tag, typename... All>
+constexpr std::size_t times(tag_list<All...>) {
+    return (std::size_t{std::is_same_v<Tag, All>} + ... + 0);
+}
+
+template <typename... Tags>
+constexpr bool all_distinct(tag_list<Tags...> list) {
+    return ((times<Tags>(list) == 1) && ...);
 }
 
 template <const auto& D, typename... Children>
@@ -422,7 +430,8 @@ constexpr MouseArea* mouse_areas_of() {
 template <GaugeHeader& G, typename Tree, const GaugeDesc& D>
 constexpr GaugeHeader gauge_records(const char* name) {
     static_assert(records::root_is_image(static_cast<Tree*>(nullptr)), "a gauge's root is a StaticImage");
-    static_assert(records::all_distinct<Tree>(), "each element of a tree has its own description");
+    static_assert(records::all_distinct(records::tags_of(static_cast<Tree*>(nullptr))),
+                  "each element of a tree has its own description");
     return {.version     = GAUGE_VERSION,
             .name        = name,
             .root        = &records::root<G, Tree>,

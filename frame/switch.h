@@ -61,17 +61,26 @@ inline constexpr SwitchArt BIG_LEVER_ART = {
 
 // ---------------------------------------------------------------- records
 
-// One switch gauge: the art, the position its icon shows, and either one
-// area that toggles or two that step, each with the hand cursor and a left
-// click.
+// Where a switch takes its clicks: one area that toggles it (the art's
+// toggle area), or two that step it (the art's upper and lower areas); each
+// with the hand cursor and a left click.
+struct SwitchClicks {
+    bool    steps;
+    MouseFn toggle;
+    MouseFn up;
+    MouseFn down;
+};
+
+constexpr SwitchClicks toggles(MouseFn toggle) { return {.steps = false, .toggle = toggle}; }
+constexpr SwitchClicks steps(MouseFn up, MouseFn down) { return {.steps = true, .up = up, .down = down}; }
+
+// One switch gauge: the art, the position its icon shows, and its clicks.
 struct SwitchGauge {
     SwitchArt      art;
     const int32_t* position;
     uint32_t       icon_source;  // the icon's own variable: the host reads it, nothing uses it; 0: none
     uint32_t       help_id;
-    MouseFn        toggle;       // the art's toggle area, or
-    MouseFn        up;           // the art's upper ..
-    MouseFn        down;         // .. and lower areas
+    SwitchClicks   clicks;
     ServiceFn      service;
 };
 
@@ -89,13 +98,11 @@ inline constexpr IconDesc switch_icon = {
 
 template <const SwitchGauge& S>
 constexpr auto switch_rows_of() {
-    static_assert((S.toggle != nullptr) != (S.up != nullptr && S.down != nullptr),
-                  "a switch either toggles in one area or steps in two");
-    if constexpr (S.toggle != nullptr)
-        return std::array{mouse_call(S.art.toggle_area, CURSOR_HAND, MOUSE_LEFT_CLICK, S.toggle)};
+    if constexpr (S.clicks.steps)
+        return std::array{mouse_call(S.art.up_area, CURSOR_HAND, MOUSE_LEFT_CLICK, S.clicks.up),
+                          mouse_call(S.art.down_area, CURSOR_HAND, MOUSE_LEFT_CLICK, S.clicks.down)};
     else
-        return std::array{mouse_call(S.art.up_area, CURSOR_HAND, MOUSE_LEFT_CLICK, S.up),
-                          mouse_call(S.art.down_area, CURSOR_HAND, MOUSE_LEFT_CLICK, S.down)};
+        return std::array{mouse_call(S.art.toggle_area, CURSOR_HAND, MOUSE_LEFT_CLICK, S.clicks.toggle)};
 }
 
 template <const SwitchGauge& S>
@@ -157,7 +164,7 @@ inline constexpr SwitchGauge two_position_switch = {
     .position    = S.position,
     .icon_source = S.icon_names_it ? S.starts_from : 0,
     .help_id     = S.help_id,
-    .toggle      = two_position_click<S>,
+    .clicks      = toggles(two_position_click<S>),
     .service     = two_position_service<S>,
 };
 
@@ -231,8 +238,7 @@ int32_t VORLAN_CALL lever_down(MousePoint*, uint32_t) {
 
 template <const SteppedLever& L>
 void VORLAN_CALL lever_service(GaugeHeader*, uint32_t service_id, uint32_t) {
-    if constexpr (L.start != nullptr)
-        if (service_id == SVC_INIT) L.start();
+    if (service_id == SVC_INIT && L.start != nullptr) L.start();
     SoundSlot* const slots[] = {L.sound};
     connect_sounds(service_id, slots);
 }
@@ -242,8 +248,7 @@ inline constexpr SwitchGauge stepped_lever = {
     .art      = L.art,
     .position = L.position,
     .help_id  = L.help_id,
-    .up       = lever_up<L>,
-    .down     = lever_down<L>,
+    .clicks   = steps(lever_up<L>, lever_down<L>),
     .service  = lever_service<L>,
 };
 

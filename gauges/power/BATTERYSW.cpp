@@ -27,8 +27,7 @@ constexpr SwitchGauge lever = {
     .art      = BIG_LEVER_ART,
     .position = &battery_switch,
     .help_id  = 0,
-    .up       = switch_up,
-    .down     = switch_down,
+    .clicks   = steps(switch_up, switch_down),
     .service  = battery_service,
 };
 
