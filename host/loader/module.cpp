@@ -49,20 +49,45 @@ std::filesystem::path private_copy_of(const std::filesystem::path& file) {
     return copy;
 }
 
+// The system's reason, told of the file the user gave rather than of the
+// copy or the absolute path the host opened.
+std::string reason_for(std::string reason, const std::filesystem::path& opened, const std::filesystem::path& given) {
+    const std::string name = opened.string();
+    for (size_t at = reason.find(name); at != std::string::npos; at = reason.find(name, at)) {
+        reason.replace(at, name.size(), given.string());
+        at += given.string().size();
+    }
+    // "FILE: reason" would name the file twice.
+    const std::string prefix = given.string() + ": ";
+    if (reason.rfind(prefix, 0) == 0) reason.erase(0, prefix.size());
+    return reason;
+}
+
 }  // namespace
 
 Module::Module(const std::filesystem::path& file, bool private_copy) : file_(file) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
+    if (!std::filesystem::exists(file, ec))
         throw LoadError(file.string() + ": no such module file");
-    std::filesystem::path target = file;
-    if (private_copy) target = copy_ = private_copy_of(file);
+    if (!std::filesystem::is_regular_file(file, ec))
+        throw LoadError(file.string() + ": not a module file (not a regular file)");
+    // A name without a folder would be looked up where the system keeps its
+    // libraries (and beside the program), not in the current folder.
+    std::filesystem::path target = std::filesystem::absolute(file, ec);
+    if (ec) throw LoadError(file.string() + ": cannot tell where it is: " + ec.message());
+    if (private_copy) {
+        try {
+            target = copy_ = private_copy_of(target);
+        } catch (const std::filesystem::filesystem_error& error) {
+            throw LoadError(file.string() + ": cannot copy the module to load it: " + error.code().message());
+        }
+    }
 
     std::string error;
     library_ = open_library(target, error);
     if (!library_) {
         if (!copy_.empty()) std::filesystem::remove(copy_, ec);
-        throw LoadError(file.string() + ": cannot load the module: " + error);
+        throw LoadError(file.string() + ": cannot load the module: " + reason_for(error, target, file));
     }
     linkage_ = static_cast<ModuleLinkage*>(find_symbol(library_, "Linkage"));
     imports_ = static_cast<ImportTable*>(find_symbol(library_, "ImportTable"));

@@ -1,68 +1,32 @@
 // The panel: places gauges by registered name, delivers service calls, walks
 // element trees calling update functions, and turns mouse clicks into key
 // events or mouse-function calls, as the simulator's panel system does.
+//
+// Each panel owns everything it runs on: its own copy of the module, its
+// simulator stand-in, its sound library state and log, its held mouse button.
+// The module's calls to the host services and to the sound library carry no
+// context, so for the length of each operation of a panel (a frame, a click,
+// a start) those calls are bound to that panel, and the binding before is
+// restored afterwards. Two panels in one process never see each other.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "frame/records.h"
 #include "host/loader/module.h"
+#include "host/panel/bitmaps.h"
+#include "host/panel/gauge_records.h"
+#include "host/panel/views.h"
 #include "host/sim/sim.h"
 
+struct FSSoundLibrary;
+
 namespace vorlan {
-
-// A request the panel cannot carry out: an unknown gauge or element.
-struct PanelError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// What the host made of one element in the last frame.
-struct ElementView {
-    uint32_t kind      = 0;
-    uint32_t bitmap_id = 0;
-    double   x         = 0;  // the values the element was given, by axis
-    double   y         = 0;
-    double   angle     = 0;
-    double   value     = 0;  // the one that matters for its kind
-    double   degrees   = 0;  // a needle's turn, clockwise from straight up
-    bool     hidden    = false;
-    int64_t  image     = -1;  // the bitmap an icon shows, or -1 for none
-};
-
-// The sound library's operations, by their ordinals.
-enum SoundOp : int32_t {
-    SOUND_LOAD = 1,
-    SOUND_PLAY = 7,
-    SOUND_STOP = 13,
-    SOUND_FREE = 14,
-};
-
-struct SoundCall {
-    int32_t     op;  // a SoundOp
-    std::string path;
-    int32_t     loop;
-    int32_t     result;
-    uint32_t    handle;
-};
-
-struct Play {
-    std::string path;
-    int32_t     loop;
-    friend bool operator==(const Play&, const Play&) = default;
-};
-
-// The size in pixels the host gives a bitmap when it loads it.
-struct BitmapSize {
-    int32_t width;
-    int32_t height;
-};
-BitmapSize bitmap_size(uint32_t bitmap_id);
 
 class Panel {
   public:
@@ -76,46 +40,84 @@ class Panel {
     Sim&    sim() { return sim_; }
     Module& module() { return *module_; }
 
-    // Places the gauge registered under name; an unknown name is a PanelError.
-    // With load_bitmaps false the host leaves every image's data as the
-    // module has it (zero: no width, no height), as before its bitmaps load.
-    void place(const std::string& name, bool load_bitmaps = true);
+    // ------------------------------------------------------------ placing
 
-    // SVC_INSTALL, then SVC_INIT, then SVC_CONNECT, each to every placed
-    // gauge in placement order.
+    // Places the gauge registered under name at the panel's origin, with the
+    // size of its background; an unknown name is a PanelError. With
+    // load_bitmaps false the host leaves every image's data as the module
+    // has it (zero: no width, no height), as before its bitmaps load.
+    PlacementId place(const std::string& name, bool load_bitmaps = true);
+    // Places it at (x, y) in panel pixels; a size of 0 takes the
+    // background's size. A gauge may be placed any number of times.
+    PlacementId place(const std::string& name, int32_t x, int32_t y, int32_t width = 0, int32_t height = 0);
+    // Places a gauge the module does not list (a fixture of the caller's
+    // own, which must outlive the panel), as if it did.
+    PlacementId place(GaugeHeader& gauge, int32_t x = 0, int32_t y = 0);
+
+    // Every placement, in placement order.
+    std::vector<PlacementView> placements() const;
+    // The first placement of the gauge registered under name; a PanelError
+    // when it is not on the panel.
+    PlacementId placement(const std::string& name) const;
+
+    // ------------------------------------------------------------ running
+
+    // SVC_INSTALL, then SVC_INIT, then SVC_CONNECT, each to every placement
+    // in placement order.
     void start();
-    // SVC_DISCONNECT to every placed gauge, in reverse order.
+    // SVC_DISCONNECT to every placement, in reverse order.
     void stop();
-    // One service call to one gauge, as the host would make it.
+    // One service call to one placement, as the host would make it.
     void service(const std::string& name, uint32_t service_id);
+    void service(PlacementId placement, uint32_t service_id);
 
-    // Frames: SVC_UPDATE to every gauge, then gauge by gauge SVC_PRE_DRAW and
-    // the element updates in tree order. The tick counter advances by one
-    // every frames_per_tick frames, before the frame's updates.
+    // Frames: SVC_UPDATE to every placement, then placement by placement
+    // SVC_PRE_DRAW and the element updates in tree order. The tick counter
+    // advances by one every frames_per_tick frames, before the frame's
+    // updates.
     void frame(int count = 1);
     void set_frames_per_tick(int frames) { frames_per_tick_ = frames < 1 ? 1 : frames; }
+    // Frames run since the panel was made.
+    uint32_t frames_run() const { return frames_run_; }
 
-    // Mouse: a click is a press and a release at the same point. A press on a
-    // repeating row calls again every repeat_frames frames while held; a move
-    // while pressed on a moving row calls again with the new point. A click
-    // that hits no row does nothing and returns false.
+    // ------------------------------------------------------------ mouse
+
+    // A click is a press and a release at the same point, in the gauge's own
+    // pixels. A press on a repeating row calls again every repeat_frames
+    // frames while held; a move while pressed on a moving row calls again
+    // with the new point. A click that hits no row does nothing and returns
+    // false. Name-addressed calls address the gauge's first placement.
     bool click(const std::string& name, MousePoint point);
+    bool click(PlacementId placement, MousePoint point);
     bool press(const std::string& name, MousePoint point);
+    bool press(PlacementId placement, MousePoint point);
     void move_to(MousePoint point);
     void release();
     static constexpr int repeat_frames = 3;
 
-    // Elements are numbered from 1 in tree order.
-    ElementView element(const std::string& name, int number) const;
-    double      value(const std::string& name, int number) const { return element(name, number).value; }
-    int         element_count(const std::string& name) const;
+    // ------------------------------------------------------------ reading back
 
-    // Everything the module asked of the sound library since the panel was made.
+    // Elements are numbered from 1 in tree order; the view is what the last
+    // frame drew.
+    ElementView element(const std::string& name, int number) const;
+    ElementView element(PlacementId placement, int number) const;
+    double      value(const std::string& name, int number) const { return element(name, number).value; }
+    double      value(PlacementId placement, int number) const { return element(placement, number).value; }
+    int         element_count(const std::string& name) const;
+    int         element_count(PlacementId placement) const;
+
+    // The placement's records as the host read them when it was placed.
+    const GaugeRecords& records(const std::string& name) const;
+    const GaugeRecords& records(PlacementId placement) const;
+
+    // Everything the module asked of the sound library since the panel was
+    // made, or since the last take.
     std::vector<SoundCall> sound_calls() const;
     std::vector<Play>      sounds() const;  // the plays alone
     // The same, and forgets them.
     std::vector<SoundCall> take_sound_calls();
     std::vector<Play>      take_sounds();
+    // Whether a sound of this file is playing now.
     bool                   sound_playing(const std::string& path) const;
     // Results of coming loads and plays; unscripted ones succeed.
     void script_sound_load(int32_t result);
@@ -126,23 +128,29 @@ class Panel {
 
   private:
     struct Placed;
-    struct Held;
+    struct Held {
+        size_t           placement;
+        const MouseArea* row;
+        MousePoint       point;
+        int              frames_held = 0;
+    };
+    class Binding;
 
-    Placed&       placed(const std::string& name);
-    const Placed& placed(const std::string& name) const;
-    void          activate();
+    PlacementId   add(GaugeHeader& gauge, int32_t x, int32_t y, int32_t width, int32_t height, bool load_bitmaps);
+    Placed&       placed(PlacementId placement);
+    const Placed& placed(PlacementId placement) const;
     void          call_service(Placed& gauge, uint32_t service_id);
     void          draw(Placed& gauge);
     void          draw_element(Placed& gauge, size_t index);
-    void          act(Placed& gauge, const MouseArea& row, MousePoint point, uint32_t flags);
+    void          act(const MouseArea& row, MousePoint point, uint32_t flags);
 
-    std::unique_ptr<Module>  module_;
-    Sim                      sim_;
-    std::vector<Placed>      gauges_;
-    std::unique_ptr<Held>    held_;
-    int                      frames_per_tick_ = 1;
-    int                      frame_count_     = 0;
-    int32_t                  sound_calls_seen_ = 0;
+    std::unique_ptr<Module>              module_;
+    Sim                                  sim_;
+    FSSoundLibrary*                      sounds_ = nullptr;
+    std::vector<std::unique_ptr<Placed>> placed_;
+    std::optional<Held>                  held_;
+    int                                  frames_per_tick_ = 1;
+    uint32_t                             frames_run_      = 0;
 };
 
 }  // namespace vorlan

@@ -12,21 +12,27 @@ std::array<std::span<const Reaction>, 3> all_reactions() {
 
 }  // namespace
 
-Sim::Sim() { vars_[VAR_TICK] = 0.0; }
+Sim::Sim() : dense_(DENSE_IDS, 0.0) {}
 
 double Sim::get(uint32_t id) const {
-    auto found = vars_.find(id);
-    return found == vars_.end() ? 0.0 : found->second;
+    if (id < DENSE_IDS) return dense_[id];
+    auto found = sparse_.find(id);
+    return found == sparse_.end() ? 0.0 : found->second;
 }
 
-void Sim::set(uint32_t id, double value) { vars_[id] = value; }
+void Sim::set(uint32_t id, double value) {
+    if (id < DENSE_IDS)
+        dense_[id] = value;
+    else
+        sparse_[id] = value;
+}
 
 void Sim::set_bcd(uint32_t id, uint32_t code) {
     unsigned char bytes[sizeof(double)] = {};
     std::memcpy(bytes, &code, sizeof code);
     double value;
     std::memcpy(&value, bytes, sizeof value);
-    vars_[id] = value;
+    set(id, value);
 }
 
 uint32_t Sim::get_bcd(uint32_t id) const {
@@ -52,8 +58,15 @@ void Sim::send_key(uint32_t event, int32_t value) {
             if (reaction.event == event) reaction.apply(*this, value);
 }
 
+uint32_t Sim::ticks() const {
+    const double ticks = get(VAR_TICK);
+    if (!(ticks >= 0.0)) return 0;
+    if (ticks >= 4294967295.0) return UINT32_MAX;
+    return static_cast<uint32_t>(ticks);
+}
+
 void Sim::tick() {
-    vars_[VAR_TICK] = get(VAR_TICK) + 1.0;
+    set(VAR_TICK, get(VAR_TICK) + 1.0);
     if (!reactive_) return;
     for (Model model : engine_models()) model(*this);
 }

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace vorlan {
@@ -57,14 +57,20 @@ class Sim {
 
     // Advances the tick counter by one and steps the models.
     void tick();
-    uint32_t ticks() const { return static_cast<uint32_t>(get(VAR_TICK)); }
+    // The tick counter as a count: 0 for a value that is no count (negative,
+    // NaN), the largest count for one beyond it.
+    uint32_t ticks() const;
 
     // Turns the simulator's reactions off (or on again), for tests that play
     // the simulator by hand.
     void set_reactive(bool reactive) { reactive_ = reactive; }
 
   private:
-    std::map<uint32_t, double> vars_;
+    // Variable ids below DENSE_IDS, where the simulator's own lie, are looked
+    // up by index; the rest (the stand-in's own bookkeeping) by hash.
+    static constexpr uint32_t DENSE_IDS = 0x1000;
+    std::vector<double>                  dense_;
+    std::unordered_map<uint32_t, double> sparse_;
     Keys                       keys_;
     bool                       reactive_ = true;
 };

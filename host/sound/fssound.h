@@ -1,6 +1,11 @@
 // The substitute sound library: the four operations the module imports, and a
-// plain C control interface through which the host and the tests read what
-// was called and script what loads and plays return.
+// plain C control interface through which a host keeps one library state per
+// panel, reads what was called and scripts what loads and plays return.
+//
+// The module's four operations carry no context, so the host binds the
+// library state that is to receive them around each of its calls into the
+// module (fssound_bind), and restores the previous binding afterwards.
+// Nothing of one library state is seen from another.
 #pragma once
 
 #include <stdint.h>
@@ -31,29 +36,50 @@ enum FSSoundOp : int32_t {
     FSSOUND_FREE = 14,
 };
 
-enum { FSSOUND_PATH_MAX = 260 };
-
-// One recorded call. handle is the handle passed in (for load and free, the
-// value found at the address before the call); result is what the call
-// returned (0 for stop and free); path is the sound the handle stood for.
+// One recorded call, stamped with the host's frame and tick at the time.
+// handle is the handle passed in (for load and free, the value found at the
+// address before the call); result is what the call returned (0 for stop and
+// free); path is the sound the handle stood for, or for load and free the
+// sound last loaded through that address ("" when there is none). The path
+// stays valid as long as the library state that recorded it.
 struct FSSoundCall {
-    int32_t  op;
-    uint32_t handle;
-    int32_t  loop;
-    int32_t  result;
-    char     path[FSSOUND_PATH_MAX];
+    int32_t     op;
+    uint32_t    handle;
+    int32_t     loop;
+    int32_t     result;
+    uint32_t    frame;
+    uint32_t    tick;
+    const char* path;
 };
 
-// Forgets every call, every sound and every scripted result.
-FSSOUND_API void    fssound_reset(void);
-FSSOUND_API int32_t fssound_call_count(void);
-// Copies call number index (from 0); returns 0 when there is no such call.
-FSSOUND_API int32_t fssound_call(int32_t index, struct FSSoundCall* out);
+// One library state: its sounds, its scripted results and its call log.
+struct FSSoundLibrary;
+
+FSSOUND_API struct FSSoundLibrary* fssound_create(void);
+FSSOUND_API void                   fssound_destroy(struct FSSoundLibrary* library);
+
+// Makes library the one the four operations act on, on this thread, and
+// returns the one bound before (null when none was). With none bound, loads
+// and plays fail (0) and nothing is recorded.
+FSSOUND_API struct FSSoundLibrary* fssound_bind(struct FSSoundLibrary* library);
+
+// The frame and tick that the calls from now on are stamped with.
+FSSOUND_API void fssound_set_time(struct FSSoundLibrary* library, uint32_t frame, uint32_t tick);
+
+FSSOUND_API int32_t fssound_call_count(const struct FSSoundLibrary* library);
+// Copies call number index (from 0, the oldest kept); returns 0 when there is
+// no such call.
+FSSOUND_API int32_t fssound_call(const struct FSSoundLibrary* library, int32_t index, struct FSSoundCall* out);
+// Forgets the oldest count calls (all of them when count is larger).
+FSSOUND_API void    fssound_forget_calls(struct FSSoundLibrary* library, int32_t count);
+
 // Queues the result of a coming load or play; unscripted calls succeed
 // (load 1, play 1), and a play of a handle that is not loaded returns 0.
-FSSOUND_API void    fssound_script_load(int32_t result);
-FSSOUND_API void    fssound_script_play(int32_t result);
+FSSOUND_API void    fssound_script_load(struct FSSoundLibrary* library, int32_t result);
+FSSOUND_API void    fssound_script_play(struct FSSoundLibrary* library, int32_t result);
 // 1 while the sound the handle stands for is playing.
-FSSOUND_API int32_t fssound_is_playing(uint32_t handle);
+FSSOUND_API int32_t fssound_is_playing(const struct FSSoundLibrary* library, uint32_t handle);
+// 1 while any loaded sound of this path is playing.
+FSSOUND_API int32_t fssound_path_playing(const struct FSSoundLibrary* library, const char* path);
 
 }  // extern "C"

@@ -3,12 +3,13 @@
 // what the pilot does, what the gauges show at each step, and which key
 // events the simulator receives.
 #include "cockpit.h"
+#include "host/scenario/engine3_start.h"
 #include "host/sim/engines.h"
 
 namespace vorlan {
 namespace {
 
-using engines::ENGINE_VARS;
+using namespace engine3_start;
 using power::kToggleB;
 using power::kToggleC;
 using power::kToggleMaster;
@@ -16,29 +17,23 @@ using power::kToggleMaster;
 constexpr uint32_t kMotoring3 = engines::kMotoring[2];
 constexpr uint32_t kLightOff3 = engines::kLightOff[2];
 
+// The panel, what the pilot does and what the pilot reads are the demo's
+// own (host/scenario/engine3_start.h); this test checks them tick by tick.
 class EngineThreeStart : public testing::Test {
   protected:
-    void SetUp() override {
-        panel.sim().set(kOnGround, 1.0);
-        cockpit.place({"CLOCK", "BATTERYSW", "EXTPWR_AVAIL", "MECH_CALL", "STARTER_PRESS", "START_ARM",
-                       "START_SWITCHES", "THROTTLE_QUAD", "N2E3", "GE_N2E3", "GE_N1E3"});
-        panel.start();
-        panel.frame();
-        panel.sim().take_keys();  // the start-up shutdown and starter-off commands
-        panel.take_sound_calls();
-    }
+    void SetUp() override { prepare(panel); }
 
     int frames_until(const std::function<bool()>& holds, int limit) { return cockpit.frames_until(holds, limit); }
 
-    int64_t battery_lever() const { return cockpit.battery_lever(); }
-    bool    ground_power_lit() const { return cockpit.ground_power_lit(); }
-    double  start_air_psi() const { return cockpit.psi(); }
-    int64_t start_button() const { return cockpit.button(3); }
-    double  n2_shown() const { return panel.value("N2E3", 3); }
-    double  ge_n2_shown() const { return panel.value("GE_N2E3", 2); }
-    double  n1_shown() const { return panel.value("GE_N1E3", 8); }
-    double  sim_n2() { return panel.sim().get(ENGINE_VARS[2].n2); }
-    bool    engine_running() { return panel.sim().get(ENGINE_VARS[2].running) == 1.0; }
+    int64_t battery_lever() const { return engine3_start::battery_lever(panel); }
+    bool    ground_power_lit() const { return engine3_start::ground_power_lit(panel); }
+    double  start_air_psi() const { return engine3_start::start_air_psi(panel); }
+    int64_t start_button() const { return engine3_start::start_button(panel); }
+    double  n2_shown() const { return engine3_start::n2_shown(panel); }
+    double  ge_n2_shown() const { return engine3_start::ge_n2_shown(panel); }
+    double  n1_shown() const { return engine3_start::n1_shown(panel); }
+    double  sim_n2() { return engine3_start::sim_n2(panel); }
+    bool    engine_running() { return engine3_start::engine_running(panel); }
 
     Cockpit cockpit;
     Panel&  panel = cockpit.panel;
@@ -48,7 +43,7 @@ TEST_F(EngineThreeStart, FromBatteryAndGroundCrewToIdle) {
     // 1. Battery switch from off down to battery: the simulator's battery
     //    master and its two companion switches come on, the inverters hum.
     EXPECT_EQ(battery_lever(), 13585);
-    cockpit.move_battery_lever("d");
+    battery_to_battery(panel);
     EXPECT_EQ(panel.sim().take_keys(),
               (Keys{{kToggleMaster, 0}, {kToggleB, 0}, {kToggleC, 0}}));
     panel.frame();
@@ -59,14 +54,14 @@ TEST_F(EngineThreeStart, FromBatteryAndGroundCrewToIdle) {
 
     // 2. The mechanic is called: ground power 48 ticks later, its light on;
     //    a second press orders the air cart, running 310 ticks after it.
-    cockpit.call_mechanic();
+    call_mechanic(panel);
     EXPECT_EQ(panel.take_sounds(), (std::vector<Play>{{kExternalElec, 0}}));
     panel.frame(48);
     EXPECT_FALSE(ground_power_lit());
     panel.frame();
     EXPECT_TRUE(ground_power_lit());
 
-    cockpit.call_mechanic();
+    call_mechanic(panel);
     EXPECT_EQ(panel.take_sounds(), (std::vector<Play>{{kCockpitToGround, 0}}));
     panel.frame(310);
     EXPECT_FALSE(panel.sound_playing(kAirCart));
@@ -77,13 +72,13 @@ TEST_F(EngineThreeStart, FromBatteryAndGroundCrewToIdle) {
     // 3. The air cart gives 32 psi; the start air is armed.
     panel.frame();
     EXPECT_EQ(start_air_psi(), 32);
-    cockpit.toggle_arming();
+    arm_start_air(panel);
     panel.take_sound_calls();
 
     // 4. The START button of engine 3 finds the interlock met and lights.
     //    The starter turns the engine 1 % a second; the start air reads 15,
     //    then 27 once N2 passes 2.5 %.
-    cockpit.press_start(3);
+    press_start(panel);
     panel.frame();
     EXPECT_EQ(start_button(), 10002);
     EXPECT_EQ(start_air_psi(), 15);
@@ -108,7 +103,7 @@ TEST_F(EngineThreeStart, FromBatteryAndGroundCrewToIdle) {
     //    2 % a second to the N2 shown, held at 62 %; after 38 units (343
     //    ticks) the light-off command goes out every frame.
     panel.sim().take_keys();
-    cockpit.move_fuel_lever(3);
+    open_fuel_lever(panel);
     EXPECT_EQ(count_calls(panel.take_sound_calls(), SOUND_PLAY, kSpoolUp), 1);
     panel.frame(9);
     EXPECT_DOUBLE_EQ(n2_shown(), 23.0);
@@ -141,7 +136,7 @@ TEST_F(EngineThreeStart, FromBatteryAndGroundCrewToIdle) {
     EXPECT_NEAR(n2_shown(), engines::IDLE_N2, 1e-9);
     EXPECT_EQ(ge_n2_shown(), sim_n2());
     EXPECT_NEAR(n1_shown(), engines::IDLE_N1, 1e-9);
-    EXPECT_EQ(n1_shown(), panel.sim().get(ENGINE_VARS[2].n1));
+    EXPECT_EQ(n1_shown(), sim_n1(panel));
 
     // Power now also holds through the running engine: with the battery
     // master off the hum is not stopped.

@@ -1,0 +1,283 @@
+// The command line: commands, their options, their help, and what becomes
+// of errors.
+#include "host/cli/cli.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <exception>
+
+#include "host/cli/commands.h"
+#include "host/loader/module.h"
+#include "host/panel/panel.h"
+
+namespace vorlan::cli {
+namespace {
+
+// What each command takes.
+struct CommandInfo {
+    const char* name;
+    const char* synopsis;
+    const char* summary;
+    const char* description;
+    bool        takes_frames;
+    bool        takes_set;
+    bool        takes_gauges;  // and needs at least one
+};
+
+// clang-format off
+constexpr CommandInfo COMMANDS[] = {
+    {.name         = "list",
+     .synopsis     = "list [--module FILE]",
+     .summary      = "the module's gauge table",
+     .description  = "Lists the module's gauges from its records alone, in table order: index, name,\n"
+                     "whether the gauge has a service function, its element count, and its mouse\n"
+                     "rows (clickable rows; of them, key-event rows and function rows).\n",
+     .takes_frames = false,
+     .takes_set    = false,
+     .takes_gauges = false},
+    {.name         = "dump",
+     .synopsis     = "dump [--module FILE] GAUGE...",
+     .summary      = "a gauge's records: elements, calibration tables, mouse rows",
+     .description  = "Prints each named gauge's records as the host reads them: the header, every\n"
+                     "element in tree order (kind, bitmap, position, pivot, image flags, sources,\n"
+                     "calibration table with the angle of each row, turn limit) and every mouse row\n"
+                     "(box, cursor, help id, flags, key event or function). Nothing is run.\n",
+     .takes_frames = false,
+     .takes_set    = false,
+     .takes_gauges = true},
+    {.name         = "run",
+     .synopsis     = "run [--module FILE] [--frames N] [--set ID=VALUE]... GAUGE...",
+     .summary      = "place gauges, run frames, print what they show",
+     .description  = "Places the gauges on one panel in the order given (a gauge named twice is\n"
+                     "placed twice and labelled NAME#1, NAME#2), sets the variables, starts the\n"
+                     "panel and runs N frames, one tick each. It prints what every element shows,\n"
+                     "the key events the simulator receives and the sound calls: the first frame\n"
+                     "in full, then what changed; frames that change nothing are shown as one run.\n",
+     .takes_frames = true,
+     .takes_set    = true,
+     .takes_gauges = true},
+    {.name         = "demo",
+     .synopsis     = "demo [--module FILE]",
+     .summary      = "engine 3 started on the ground, from a dark cockpit to idle",
+     .description  = "Starts engine 3 on the ground as a pilot would (battery, ground power, air\n"
+                     "cart, start air, START button, fuel lever) with the simulator stand-in\n"
+                     "playing the engine, and prints at each step what the gauges show, the key\n"
+                     "events the simulator received and the sounds heard.\n",
+     .takes_frames = false,
+     .takes_set    = false,
+     .takes_gauges = false},
+};
+// clang-format on
+
+const CommandInfo* find_command(const std::string& name) {
+    for (const CommandInfo& command : COMMANDS)
+        if (name == command.name) return &command;
+    return nullptr;
+}
+
+void print_options(std::ostream& out, const CommandInfo& command) {
+    out << "options:\n"
+        << "  --module FILE   the gauge module to load (default: the Vorlan.gau beside panelhost)\n";
+    if (command.takes_frames)
+        out << "  --frames N      how many frames to run: a whole decimal number from 0 to " << MAX_FRAMES
+            << " (default 3)\n";
+    if (command.takes_set)
+        out << "  --set ID=VALUE  a simulator variable's value before the start, as often as needed:\n"
+            << "                  ID in decimal or in hex with 0x (0x16C), VALUE a finite decimal\n"
+            << "                  number (1, 0.5, -2e3)\n";
+    out << "  -h, --help      this help\n";
+}
+
+bool is_help(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+
+}  // namespace
+
+std::string format(const char* pattern, ...) {
+    va_list args;
+    va_start(args, pattern);
+    char        small[256];
+    va_list     again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(small, sizeof small, pattern, args);
+    va_end(args);
+    std::string text;
+    if (length < 0) {
+        text = pattern;
+    } else if (static_cast<size_t>(length) < sizeof small) {
+        text.assign(small, static_cast<size_t>(length));
+    } else {
+        text.resize(static_cast<size_t>(length) + 1);
+        std::vsnprintf(text.data(), text.size(), pattern, again);
+        text.resize(static_cast<size_t>(length));
+    }
+    va_end(again);
+    return text;
+}
+
+void print_help(std::ostream& out) {
+    out << "usage: panelhost COMMAND [OPTION]... [GAUGE]...\n"
+        << "\n"
+        << "Runs the Vorlan gauge module without the simulator: loads it as the simulator\n"
+        << "would, plays the simulator's part and stands in for its sound library.\n"
+        << "\n"
+        << "commands:\n";
+    for (const CommandInfo& command : COMMANDS) out << format("  %-6s %s\n", command.name, command.summary);
+    out << "\n"
+        << "'panelhost COMMAND --help' tells what a command does and takes.\n"
+        << "Exit status: 0 done, 2 a bad command line, file or gauge name, 1 anything else.\n";
+}
+
+void print_command_help(std::ostream& out, const std::string& name) {
+    const CommandInfo& command = *find_command(name);
+    out << "usage: panelhost " << command.synopsis << "\n\n" << command.description << "\n";
+    print_options(out, command);
+}
+
+void print_usage(std::ostream& out, const std::string& name) {
+    if (const CommandInfo* command = find_command(name)) {
+        out << "usage: panelhost " << command->synopsis << "\n"
+            << "Try 'panelhost " << command->name << " --help' for more.\n";
+        return;
+    }
+    for (const CommandInfo& command : COMMANDS)
+        out << (&command == COMMANDS ? "usage: " : "       ") << "panelhost " << command.synopsis << "\n";
+    out << "Try 'panelhost --help' for more.\n";
+}
+
+uint32_t parse_variable_id(const std::string& text) {
+    const bool  hex    = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const char* first  = text.data() + (hex ? 2 : 0);
+    const char* last   = text.data() + text.size();
+    uint32_t    id     = 0;
+    const auto [end, error] = std::from_chars(first, last, id, hex ? 16 : 10);
+    if (text.empty() || first == last || end != last || error == std::errc::invalid_argument)
+        throw UsageError("'" + text + "' is not a variable id: write it in decimal (364) or in hex with 0x (0x16C)");
+    if (error == std::errc::result_out_of_range)
+        throw UsageError("'" + text + "' is not a variable id: ids go up to 0xFFFFFFFF");
+    if (!hex && text.size() > 1 && text[0] == '0')
+        throw UsageError(format("'%s' is not a variable id: a leading zero is not taken as octal; write %u or 0x%X",
+                                text.c_str(), id, id));
+    return id;
+}
+
+double parse_value(const std::string& text) {
+    double     value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || end != text.data() + text.size() || error == std::errc::invalid_argument)
+        throw UsageError("'" + text + "' is not a decimal number (try 1, 0.5 or -2e3)");
+    if (error == std::errc::result_out_of_range || !std::isfinite(value))
+        throw UsageError("'" + text + "' is not a finite number: the simulator's variables hold finite values");
+    return value;
+}
+
+int parse_frames(const std::string& text) {
+    int        frames = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frames, 10);
+    const bool whole = !text.empty() && end == text.data() + text.size() && error == std::errc{} &&
+                       (text.size() == 1 || text[0] != '0') && text[0] != '-';
+    if (!whole || frames > MAX_FRAMES)
+        throw UsageError(format("--frames takes a whole decimal number from 0 to %d, not '%s'", MAX_FRAMES,
+                                text.c_str()));
+    return frames;
+}
+
+Options parse(const std::vector<std::string>& args) {
+    Options options;
+    if (args.empty()) throw UsageError("no command given");
+    options.command = args[0];
+    if (is_help(options.command) || options.command == "help") {
+        options.help = true;
+        if (options.command == "help" && args.size() > 1) {
+            if (!find_command(args[1])) throw UsageError("no command '" + args[1] + "' to tell of");
+            options.command = args[1];
+        }
+        return options;
+    }
+    const CommandInfo* command = find_command(options.command);
+    if (!command) throw UsageError("unknown command '" + options.command + "'");
+
+    bool module_given = false, frames_given = false;
+    for (size_t i = 1; i < args.size(); ++i) {
+        std::string arg = args[i], value;
+        bool        has_value = false;
+        if (arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos) {
+            value     = arg.substr(arg.find('=') + 1);
+            arg       = arg.substr(0, arg.find('='));
+            has_value = true;
+        }
+        auto next = [&]() -> std::string {
+            if (has_value) return value;
+            if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
+            return args[++i];
+        };
+        if (is_help(arg) && !has_value) {
+            options.help = true;
+        } else if (arg == "--module") {
+            if (module_given) throw UsageError("--module is given twice");
+            module_given   = true;
+            options.module = next();
+            if (options.module.empty()) throw UsageError("--module needs a file name");
+        } else if (arg == "--frames" && command->takes_frames) {
+            if (frames_given) throw UsageError("--frames is given twice");
+            frames_given   = true;
+            options.frames = parse_frames(next());
+        } else if (arg == "--set" && command->takes_set) {
+            const std::string assignment = next();
+            const size_t      equals     = assignment.find('=');
+            if (equals == std::string::npos)
+                throw UsageError("--set takes ID=VALUE (as in 0x16C=1), not '" + assignment + "'");
+            options.sets.push_back(
+                {parse_variable_id(assignment.substr(0, equals)), parse_value(assignment.substr(equals + 1))});
+        } else if (!arg.empty() && arg[0] == '-') {
+            throw UsageError(std::string(command->name) + " takes no option " + arg);
+        } else if (command->takes_gauges) {
+            options.gauges.push_back(arg);
+        } else {
+            throw UsageError(std::string(command->name) + " takes no gauge names, and '" + arg + "' is one");
+        }
+    }
+    if (!options.help && command->takes_gauges && options.gauges.empty())
+        throw UsageError(std::string(command->name) + " needs at least one gauge name (panelhost list shows them)");
+    if (!module_given) options.module = module_beside_program();
+    return options;
+}
+
+int panelhost(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    Options options;
+    try {
+        options = parse(args);
+    } catch (const UsageError& error) {
+        err << "panelhost: " << error.what() << "\n";
+        print_usage(err, args.empty() ? "" : args[0]);
+        return EXIT_BAD_INPUT;
+    }
+    if (options.help) {
+        if (find_command(options.command))
+            print_command_help(out, options.command);
+        else
+            print_help(out);
+        return EXIT_OK;
+    }
+    try {
+        if (options.command == "list") return list(options, out);
+        if (options.command == "dump") return dump(options, out);
+        if (options.command == "run") return run(options, out);
+        return demo(options, out);
+    } catch (const LoadError& error) {
+        out.flush();
+        err << "panelhost: " << error.what() << "\n";
+        return EXIT_BAD_INPUT;
+    } catch (const PanelError& error) {
+        out.flush();
+        err << "panelhost: " << error.what() << "\n";
+        return EXIT_BAD_INPUT;
+    } catch (const std::exception& error) {
+        out.flush();
+        err << "panelhost: " << options.command << " failed: " << error.what() << "\n";
+        return EXIT_FAILED;
+    }
+}
+
+}  // namespace vorlan::cli

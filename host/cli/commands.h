@@ -1,0 +1,62 @@
+// panelhost's commands, and the options they are given. Inside the cli only.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vorlan::cli {
+
+// A command line panelhost cannot take; the message says what is wrong.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Options {
+    std::string                              command;
+    bool                                     help = false;
+    std::filesystem::path                    module;
+    int                                      frames = 3;
+    std::vector<std::pair<uint32_t, double>> sets;
+    std::vector<std::string>                 gauges;
+};
+
+// Reads a command line (the program's name left out); a UsageError for one
+// that is not right. The module, when not given, is the one beside the
+// program.
+Options parse(const std::vector<std::string>& args);
+
+// The numbers a command line gives, each refused with a UsageError that
+// says why: a variable id in decimal or in hex with 0x (a leading zero, as
+// in 0554, is refused rather than read as octal); a value as a finite
+// decimal number; a frame count as a whole decimal number.
+uint32_t parse_variable_id(const std::string& text);
+double   parse_value(const std::string& text);
+int      parse_frames(const std::string& text);
+
+inline constexpr int MAX_FRAMES = 1000000;
+
+// The help of panelhost, or of one command.
+void print_help(std::ostream& out);
+void print_command_help(std::ostream& out, const std::string& command);
+// The short usage shown after an error.
+void print_usage(std::ostream& out, const std::string& command);
+
+int list(const Options& options, std::ostream& out);
+int dump(const Options& options, std::ostream& out);
+int run(const Options& options, std::ostream& out);
+int demo(const Options& options, std::ostream& out);
+
+// printf into a string.
+#if defined(__MINGW32__)
+#define VORLAN_PRINTF_LIKE __attribute__((format(__MINGW_PRINTF_FORMAT, 1, 2)))
+#else
+#define VORLAN_PRINTF_LIKE __attribute__((format(printf, 1, 2)))
+#endif
+std::string format(const char* pattern, ...) VORLAN_PRINTF_LIKE;
+
+}  // namespace vorlan::cli

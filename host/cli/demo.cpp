@@ -1,0 +1,88 @@
+// demo: engine 3 started on the ground, from a dark cockpit to idle, with the
+// simulator stand-in playing the engine. Each step says what the pilot does
+// and prints what the gauges show and what the simulator heard.
+#include <map>
+
+#include "host/cli/cli.h"
+#include "host/cli/commands.h"
+#include "host/panel/panel.h"
+#include "host/scenario/engine3_start.h"
+
+namespace vorlan::cli {
+namespace {
+
+using namespace engine3_start;
+
+class Demo {
+  public:
+    Demo(const std::filesystem::path& module, std::ostream& out) : panel_(module), out_(out) { prepare(panel_); }
+
+    // Does the step, then runs frames until it is reached; true when it was.
+    bool step(int number, const Step& step) {
+        out_ << format("\n== %d. %s\n", number, step.does);
+        if (step.act) {
+            step.act(panel_);
+            report();
+        }
+        for (int n = 1; n <= step.limit_frames; ++n) {
+            panel_.frame();
+            count_events();
+            if (step.reached(panel_)) {
+                out_ << format("  after %d ticks (%.1f s): %s\n", n, n / 18.0, step.awaits);
+                show();
+                return true;
+            }
+        }
+        out_ << format("  not reached in %d ticks: %s\n", step.limit_frames, step.awaits);
+        show();
+        return false;
+    }
+
+    void stop() { panel_.stop(); }
+
+  private:
+    // Key events and sounds as they happen.
+    void report() {
+        for (const Key& key : panel_.sim().take_keys())
+            out_ << format("  simulator receives key event 0x%X (%d)\n", key.event, key.value);
+        for (const Play& play : panel_.take_sounds())
+            out_ << format("  sound: %s%s\n", play.path.c_str(), play.loop ? " (looping)" : "");
+    }
+    // While waiting, repeated events are counted and sounds told once each.
+    void count_events() {
+        for (const Key& key : panel_.sim().take_keys()) ++keys_[key.event];
+        for (const Play& play : panel_.take_sounds()) ++plays_[play.path + (play.loop ? " (looping)" : "")];
+    }
+    void show() {
+        for (const auto& [event, times] : keys_)
+            out_ << format("  simulator received key event 0x%X %d time%s\n", event, times, times == 1 ? "" : "s");
+        for (const auto& [sound, times] : plays_)
+            out_ << format("  sound: %s, %d time%s\n", sound.c_str(), times, times == 1 ? "" : "s");
+        keys_.clear();
+        plays_.clear();
+        out_ << format("  battery lever image %lld, ground power %s, start air %.0f psi, START 3 image %lld\n",
+                       static_cast<long long>(battery_lever(panel_)), ground_power_lit(panel_) ? "lit" : "dark",
+                       start_air_psi(panel_), static_cast<long long>(start_button(panel_)));
+        out_ << format("  engine 3: N2 gauge %.1f %%, N1 gauge %.1f %%; simulator N2 %.1f %%, running %s\n",
+                       n2_shown(panel_), n1_shown(panel_), sim_n2(panel_), engine_running(panel_) ? "yes" : "no");
+    }
+
+    Panel                      panel_;
+    std::ostream&              out_;
+    std::map<uint32_t, int>    keys_;
+    std::map<std::string, int> plays_;
+};
+
+}  // namespace
+
+int demo(const Options& options, std::ostream& out) {
+    Demo demo(options.module, out);
+    out << "Engine 3 started on the ground, 18 ticks a second.\n";
+    int number = 0, reached = 0;
+    for (const Step& step : steps()) reached += demo.step(++number, step);
+    demo.stop();
+    out << format("\n%d of %d steps reached.\n", reached, number);
+    return reached == number ? EXIT_OK : EXIT_FAILED;
+}
+
+}  // namespace vorlan::cli

@@ -1,0 +1,150 @@
+// run: places gauges, runs frames and prints what the panel shows. The first
+// frame is printed in full; after it, each frame prints only the lines that
+// changed, and a run of frames that change nothing is printed as one line.
+#include <map>
+#include <optional>
+
+#include "host/cli/commands.h"
+#include "host/panel/panel.h"
+
+namespace vorlan::cli {
+namespace {
+
+struct Line {
+    std::string slot;  // what the line is about: the same slot in two frames is the same thing
+    std::string text;
+    friend bool operator==(const Line&, const Line&) = default;
+};
+
+const char* op_name(int32_t op) {
+    switch (op) {
+        case SOUND_LOAD: return "load";
+        case SOUND_PLAY: return "play";
+        case SOUND_STOP: return "stop";
+        case SOUND_FREE: return "free";
+        default: return "?";
+    }
+}
+
+void add_element_lines(const Panel& panel, const PlacementView& placement, std::vector<Line>& lines) {
+    for (int n = 1; n <= panel.element_count(placement.id); ++n) {
+        const ElementView view = panel.element(placement.id, n);
+        std::string       text = format("%s %2d %-6s %5u value %-10g", placement.label.c_str(), n,
+                                        kind_name(view.kind), view.bitmap_id, view.value);
+        if (view.kind == KIND_NEEDLE) text += format(" at %.1f deg", view.degrees);
+        if (view.kind == KIND_ICON)
+            text += view.image < 0 ? std::string(" shows nothing") : format(" shows %lld", static_cast<long long>(view.image));
+        if (view.hidden) text += " hidden";
+        text.erase(text.find_last_not_of(' ') + 1);
+        lines.push_back({format("element %d %d", placement.id.index, n), text});
+    }
+}
+
+// Key events and sound calls, each occurrence its own slot.
+void add_event_lines(Panel& panel, std::vector<Line>& lines) {
+    std::map<std::string, int> seen;
+    auto add = [&](std::string text) {
+        const int nth = ++seen[text];
+        lines.push_back({format("event %d ", nth) + text, text});
+    };
+    for (const Key& key : panel.sim().take_keys()) add(format("key event 0x%X value %d", key.event, key.value));
+    for (const SoundCall& call : panel.take_sound_calls())
+        add(format("sound %s %s%s", op_name(call.op), call.path.c_str(),
+                   call.op == SOUND_PLAY && call.loop ? " (looping)" : ""));
+}
+
+void print_lines(const std::vector<Line>& lines, std::ostream& out) {
+    for (const Line& line : lines) out << "  " << line.text << "\n";
+}
+
+// Prints frame by frame what changed since the frame before.
+class Trace {
+  public:
+    explicit Trace(std::ostream& out) : out_(out) {}
+
+    void frame(int number, uint32_t tick, std::vector<Line> lines) {
+        if (number > 1 && lines == last_) {
+            if (!same_from_) same_from_ = {number, tick};
+            same_to_ = {number, tick};
+            return;
+        }
+        end_run();
+        out_ << format("frame %d (tick %u)\n", number, tick);
+        if (number == 1) {
+            print_lines(lines, out_);
+        } else {
+            int unchanged = 0;
+            for (const Line& line : lines) {
+                const Line* before = find(last_, line.slot);
+                if (before && before->text == line.text)
+                    ++unchanged;
+                else
+                    out_ << "  " << line.text << "\n";
+            }
+            for (const Line& line : last_)
+                if (!find(lines, line.slot)) out_ << "  no more: " << line.text << "\n";
+            if (unchanged) out_ << format("  (%d more lines as in frame %d)\n", unchanged, number - 1);
+        }
+        last_          = std::move(lines);
+        last_printed_  = number;
+    }
+
+    // Ends a run of unchanged frames.
+    void end_run() {
+        if (!same_from_) return;
+        if (same_from_->first == same_to_.first)
+            out_ << format("frame %d (tick %u): as frame %d\n", same_from_->first, same_from_->second,
+                           same_from_->first - 1);
+        else
+            out_ << format("frames %d to %d (ticks %u to %u): each as frame %d\n", same_from_->first,
+                           same_to_.first, same_from_->second, same_to_.second, same_from_->first - 1);
+        same_from_.reset();
+    }
+
+  private:
+    static const Line* find(const std::vector<Line>& lines, const std::string& slot) {
+        for (const Line& line : lines)
+            if (line.slot == slot) return &line;
+        return nullptr;
+    }
+
+    std::ostream&                        out_;
+    std::vector<Line>                    last_;
+    int                                  last_printed_ = 0;
+    std::optional<std::pair<int, uint32_t>> same_from_;
+    std::pair<int, uint32_t>             same_to_{};
+};
+
+}  // namespace
+
+int run(const Options& options, std::ostream& out) {
+    Panel panel(options.module);
+    for (const auto& [id, value] : options.sets) panel.sim().set(id, value);
+    for (const std::string& name : options.gauges) panel.place(name);
+    const std::vector<PlacementView> placements = panel.placements();
+
+    out << "start\n";
+    panel.start();
+    std::vector<Line> events;
+    add_event_lines(panel, events);
+    print_lines(events, out);
+
+    Trace trace(out);
+    for (int frame = 1; frame <= options.frames; ++frame) {
+        panel.frame();
+        std::vector<Line> lines;
+        for (const PlacementView& placement : placements) add_element_lines(panel, placement, lines);
+        add_event_lines(panel, lines);
+        trace.frame(frame, panel.sim().ticks(), std::move(lines));
+    }
+    trace.end_run();
+
+    panel.stop();
+    out << "stop\n";
+    events.clear();
+    add_event_lines(panel, events);
+    print_lines(events, out);
+    return 0;
+}
+
+}  // namespace vorlan::cli

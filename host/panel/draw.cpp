@@ -1,0 +1,102 @@
+// Frames: the per-frame service calls, and the element updates that draw.
+#include <cmath>
+
+#include "host/panel/placed.h"
+#include "host/sound/fssound.h"
+
+namespace vorlan {
+namespace {
+
+void fill(const Panel& panel, SimVar& source) {
+    if (source.id != 0) panel.read_into(source);
+}
+
+// The value of one axis: the update function's result, or else the source's.
+double axis(Element* element, const SimVar& source, UpdateFn update) {
+    if (update) return update(element);
+    return source.id != 0 ? source.value : 0.0;
+}
+
+}  // namespace
+
+void Panel::frame(int count) {
+    Binding bound(*this);
+    for (int n = 0; n < count; ++n) {
+        if (frames_run_++ % static_cast<uint32_t>(frames_per_tick_) == 0) sim_.tick();
+        fssound_set_time(sounds_, frames_run_, sim_.ticks());
+        if (held_ && held_->row->mouse_flags & MOUSE_REPEAT) {
+            if (++held_->frames_held % repeat_frames == 0) act(*held_->row, held_->point, MOUSE_REPEAT);
+        }
+        for (auto& gauge : placed_) call_service(*gauge, SVC_UPDATE);
+        for (auto& gauge : placed_) {
+            call_service(*gauge, SVC_PRE_DRAW);
+            draw(*gauge);
+        }
+    }
+}
+
+void Panel::draw(Placed& gauge) {
+    for (size_t i = 0; i < gauge.elements.size(); ++i) draw_element(gauge, i);
+}
+
+void Panel::draw_element(Placed& gauge, size_t index) {
+    Element*     element = gauge.elements[index];
+    ElementView& view    = gauge.views[index];
+    view.kind      = element->kind;
+    view.bitmap_id = element->bitmap_id;
+    switch (element->kind) {
+        case KIND_NEEDLE: {
+            auto* needle = reinterpret_cast<Needle*>(element);
+            fill(*this, needle->source);
+            view.value   = axis(element, needle->source, needle->update);
+            view.degrees = turn_needle(gauge.turns[index], needle_degrees(gauge.records.elements[index].table, view.value),
+                                       needle->max_degrees_per_tick, sim_.ticks());
+            break;
+        }
+        case KIND_SLIDER: {
+            auto* slider = reinterpret_cast<Slider*>(element);
+            fill(*this, slider->source_x);
+            fill(*this, slider->source_y);
+            view.x     = axis(element, slider->source_x, slider->update_x);
+            view.y     = axis(element, slider->source_y, slider->update_y);
+            view.value = slider->source_y.id || slider->update_y ? view.y : view.x;
+            break;
+        }
+        case KIND_ICON: {
+            auto* icon = reinterpret_cast<Icon*>(element);
+            fill(*this, icon->source);
+            view.value = axis(element, icon->source, icon->update);
+            const double index_value = std::trunc(view.value);
+            view.image_index = index_value >= 0 && index_value < icon->image_count ? int64_t(index_value) : -1;
+            view.image       = view.image_index >= 0 ? int64_t(icon->element.bitmap_id) + view.image_index : -1;
+            break;
+        }
+        case KIND_MOVING_IMAGE: {
+            auto* image = reinterpret_cast<MovingImage*>(element);
+            fill(*this, image->source_x);
+            fill(*this, image->source_y);
+            view.x     = axis(element, image->source_x, image->update_x);
+            view.y     = axis(element, image->source_y, image->update_y);
+            view.value = image->source_y.id || image->update_y ? view.y : view.x;
+            break;
+        }
+        case KIND_SPRITE: {
+            auto* sprite = reinterpret_cast<Sprite*>(element);
+            fill(*this, sprite->source_x);
+            fill(*this, sprite->source_y);
+            fill(*this, sprite->source_angle);
+            view.x     = axis(element, sprite->source_x, sprite->update_x);
+            view.y     = axis(element, sprite->source_y, sprite->update_y);
+            view.angle = axis(element, sprite->source_angle, sprite->update_angle);
+            view.value = view.angle;
+            break;
+        }
+        default:
+            break;
+    }
+    // The flags as they stand after the update functions ran.
+    view.image_flags = element->image_flags;
+    view.hidden      = (element->image_flags & ELEMENT_HIDDEN) != 0;
+}
+
+}  // namespace vorlan

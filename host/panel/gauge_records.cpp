@@ -1,0 +1,163 @@
+#include "host/panel/gauge_records.h"
+
+#include <string>
+
+#include "host/panel/needle.h"
+
+namespace vorlan {
+namespace {
+
+std::string gauge_name(const GaugeHeader& gauge) { return gauge.name ? gauge.name : "(unnamed)"; }
+
+struct TreeWalk {
+    const GaugeHeader&     gauge;
+    std::vector<Element*>& out;
+    std::vector<int>*      parents;  // the parent's number of each, when wanted
+    std::vector<int>*      depths;
+
+    void visit(Element* element, int parent, int depth) {
+        if (!element) return;
+        if (out.size() >= MAX_RECORD_ROWS)
+            throw PanelError("gauge '" + gauge_name(gauge) + "': its element tree has more than " +
+                             std::to_string(MAX_RECORD_ROWS) + " elements; it does not end");
+        out.push_back(element);
+        if (parents) parents->push_back(parent);
+        if (depths) depths->push_back(depth);
+        const int number = static_cast<int>(out.size());
+        if (!element->children) return;
+        for (Element** child = element->children; *child; ++child) visit(*child, number, depth + 1);
+    }
+};
+
+SourceRecord source(const char* axis, const SimVar& var, UpdateFn update) {
+    return {.axis = axis, .sim_var = var.id, .has_update = update != nullptr};
+}
+
+void read_kind(Element* element, ElementRecord& record) {
+    switch (element->kind) {
+        case KIND_NEEDLE: {
+            const auto* needle = reinterpret_cast<const Needle*>(element);
+            record.sources              = {source("value", needle->source, needle->update)};
+            record.table                = calibrate(*needle);
+            record.max_degrees_per_tick = needle->max_degrees_per_tick;
+            break;
+        }
+        case KIND_SLIDER: {
+            const auto* slider = reinterpret_cast<const Slider*>(element);
+            SourceRecord x = source("x", slider->source_x, slider->update_x);
+            SourceRecord y = source("y", slider->source_y, slider->update_y);
+            x.scale        = slider->scale_x;
+            y.scale        = slider->scale_y;
+            record.sources = {x, y};
+            break;
+        }
+        case KIND_ICON: {
+            const auto*  icon  = reinterpret_cast<const Icon*>(element);
+            SourceRecord value = source("value", icon->source, icon->update);
+            value.scale         = icon->scale;
+            record.sources      = {value};
+            record.bitmap_count = icon->image_count;
+            record.select_mode  = icon->select_mode;
+            record.icon_offset  = icon->offset;
+            break;
+        }
+        case KIND_MOVING_IMAGE: {
+            const auto*  image = reinterpret_cast<const MovingImage*>(element);
+            SourceRecord x     = source("x", image->source_x, image->update_x);
+            SourceRecord y     = source("y", image->source_y, image->update_y);
+            x.min = image->min_x, x.max = image->max_x;
+            y.min = image->min_y, y.max = image->max_y;
+            record.sources      = {x, y};
+            record.bitmap_count = 2;
+            break;
+        }
+        case KIND_SPRITE: {
+            const auto*  sprite = reinterpret_cast<const Sprite*>(element);
+            SourceRecord x      = source("x", sprite->source_x, sprite->update_x);
+            SourceRecord y      = source("y", sprite->source_y, sprite->update_y);
+            SourceRecord angle  = source("angle", sprite->source_angle, sprite->update_angle);
+            x.scale = sprite->scale_x, y.scale = sprite->scale_y, angle.scale = sprite->scale_angle;
+            record.sources         = {x, y, angle};
+            record.bitmap_count    = 2;
+            record.texture_scale_x = sprite->texture_scale_x;
+            record.texture_scale_y = sprite->texture_scale_y;
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+std::vector<Element*> elements_in_tree_order(const GaugeHeader& gauge) {
+    std::vector<Element*> elements;
+    if (gauge.root) TreeWalk{gauge, elements, nullptr, nullptr}.visit(*gauge.root, 0, 0);
+    return elements;
+}
+
+GaugeRecords read_records(const GaugeHeader& gauge) {
+    GaugeRecords records{.name        = gauge_name(gauge),
+                         .version     = gauge.version,
+                         .size_x_mm   = gauge.size_x_mm,
+                         .user_data   = gauge.user_data,
+                         .has_service = gauge.service != nullptr};
+
+    std::vector<Element*> elements;
+    std::vector<int>      parents, depths;
+    if (gauge.root) TreeWalk{gauge, elements, &parents, &depths}.visit(*gauge.root, 0, 0);
+    for (size_t i = 0; i < elements.size(); ++i) {
+        Element*      element = elements[i];
+        ElementRecord record{.number      = static_cast<int>(i + 1),
+                             .parent      = parents[i],
+                             .depth       = depths[i],
+                             .kind        = element->kind,
+                             .bitmap_id   = element->bitmap_id,
+                             .x           = element->x,
+                             .y           = element->y,
+                             .pivot_x     = element->pivot_x,
+                             .pivot_y     = element->pivot_y,
+                             .image_flags = element->image_flags,
+                             .hidden      = (element->image_flags & ELEMENT_HIDDEN) != 0,
+                             .extra_flags = element->extra_flags};
+        for (const FailureRecord* failure = element->failures; failure && failure->key != 0; ++failure) {
+            if (record.failures.size() >= MAX_RECORD_ROWS)
+                throw PanelError("gauge '" + records.name + "': a failure list does not end");
+            record.failures.push_back(*failure);
+        }
+        read_kind(element, record);
+        records.elements.push_back(std::move(record));
+    }
+
+    for (const MouseArea* row = gauge.mouse_areas; row; ++row) {
+        if (records.mouse.size() >= MAX_RECORD_ROWS)
+            throw PanelError("gauge '" + records.name + "': its mouse list does not end");
+        records.mouse.push_back({.kind        = row->kind,
+                                 .x           = row->x,
+                                 .y           = row->y,
+                                 .width       = row->width,
+                                 .height      = row->height,
+                                 .cursor      = row->cursor,
+                                 .help_id     = row->help_id,
+                                 .mouse_flags = row->mouse_flags,
+                                 .key_event   = row->key_event,
+                                 .has_action  = row->action != nullptr,
+                                 .extra       = row->extra});
+        if (row->kind == MOUSE_END) break;
+    }
+    return records;
+}
+
+const char* kind_name(uint32_t kind) {
+    switch (kind) {
+        case KIND_STATIC_IMAGE: return "image";
+        case KIND_NEEDLE: return "needle";
+        case KIND_SLIDER: return "slider";
+        case KIND_ICON: return "icon";
+        case KIND_MOVING_IMAGE: return "moving";
+        case KIND_SPRITE: return "sprite";
+        default: return "?";
+    }
+}
+
+}  // namespace vorlan

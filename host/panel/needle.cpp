@@ -1,0 +1,64 @@
+#include "host/panel/needle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace vorlan {
+
+double bearing_degrees(int32_t from_x, int32_t from_y, int32_t to_x, int32_t to_y) {
+    const double dx = double(to_x) - double(from_x);
+    const double dy = double(to_y) - double(from_y);
+    return std::atan2(dx, -dy) * 180.0 / std::numbers::pi;
+}
+
+double wrap_degrees(double degrees) {
+    degrees = std::fmod(degrees, 360.0);
+    if (degrees > 180.0) degrees -= 360.0;
+    if (degrees <= -180.0) degrees += 360.0;
+    return degrees;
+}
+
+std::vector<CalibrationRow> calibrate(const Needle& needle) {
+    std::vector<CalibrationRow> rows;
+    if (!needle.table) return rows;
+    rows.reserve(needle.table_rows);
+    for (uint32_t i = 0; i < needle.table_rows; ++i) {
+        const NonlinearityPoint& point = needle.table[i];
+        rows.push_back({.x       = point.x,
+                        .y       = point.y,
+                        .value   = point.value,
+                        .degrees = bearing_degrees(needle.element.x, needle.element.y, point.x, point.y)});
+    }
+    return rows;
+}
+
+double needle_degrees(std::span<const CalibrationRow> rows, double value) {
+    if (rows.empty()) return value;
+    if (std::isnan(value)) return rows.front().degrees;
+    for (size_t i = 0; i + 1 < rows.size(); ++i) {
+        const CalibrationRow& from = rows[i];
+        const CalibrationRow& to   = rows[i + 1];
+        if (value < std::min(from.value, to.value) || value > std::max(from.value, to.value)) continue;
+        if (value == from.value) return from.degrees;
+        if (value == to.value) return to.degrees;
+        const double t = (value - from.value) / (to.value - from.value);
+        return wrap_degrees(from.degrees + t * wrap_degrees(to.degrees - from.degrees));
+    }
+    const CalibrationRow& first = rows.front();
+    const CalibrationRow& last  = rows.back();
+    return std::abs(value - first.value) <= std::abs(value - last.value) ? first.degrees : last.degrees;
+}
+
+double turn_needle(NeedleTurn& turn, double target, int32_t max_degrees_per_tick, double tick) {
+    double shown = target;
+    if (turn.drawn && max_degrees_per_tick > 0) {
+        const double ticks = tick > turn.tick ? tick - turn.tick : 0.0;
+        const double most  = ticks * max_degrees_per_tick;
+        shown = wrap_degrees(turn.degrees + std::clamp(wrap_degrees(target - turn.degrees), -most, most));
+    }
+    turn = {.drawn = true, .degrees = shown, .tick = tick};
+    return shown;
+}
+
+}  // namespace vorlan
