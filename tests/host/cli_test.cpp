@@ -1,0 +1,214 @@
+// panelhost as a person meets it: help on standard output, bad command lines
+// and bad files refused with a message and exit status 2, and what list,
+// dump, run and demo print.
+#include <fstream>
+#include <sstream>
+
+#include "host/cli/cli.h"
+#include "support.h"
+
+namespace vorlan {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+struct Result {
+    int         status;
+    std::string out;
+    std::string err;
+};
+
+Result panelhost(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int          status = cli::panelhost(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream       in(line);
+    std::vector<std::string> args;
+    for (std::string word; in >> word;) args.push_back(word);
+    return args;
+}
+
+int count_of(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// A folder of the test's own, made current for its lifetime.
+struct InFolder {
+    explicit InFolder(const std::string& name)
+        : before(std::filesystem::current_path()), folder(std::filesystem::temp_directory_path() / name) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::filesystem::current_path(folder);
+    }
+    ~InFolder() {
+        std::filesystem::current_path(before);
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    std::filesystem::path before, folder;
+};
+
+TEST(Cli, HelpGoesToStandardOutput) {
+    for (const char* line : {"--help", "-h", "help", "run --help", "list -h", "dump --help", "demo -h", "help run",
+                             "run --frames 5 --help CLOCK"}) {
+        SCOPED_TRACE(line);
+        const Result result = panelhost(words(line));
+        EXPECT_EQ(result.status, 0);
+        EXPECT_THAT(result.out, HasSubstr("usage: panelhost"));
+        EXPECT_EQ(result.err, "");
+    }
+    EXPECT_THAT(panelhost({"--help"}).out, HasSubstr("dump"));
+    EXPECT_THAT(panelhost({"run", "--help"}).out, HasSubstr("--set ID=VALUE"));
+    EXPECT_THAT(panelhost({"list", "--help"}).out, Not(HasSubstr("--frames")));
+}
+
+TEST(Cli, BadCommandLinesAreRefusedWithTheReason) {
+    struct Case {
+        const char* line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"", "no command given"},
+        {"bogus", "unknown command 'bogus'"},
+        {"help bogus", "no command 'bogus'"},
+        {"list CLOCK", "list takes no gauge names, and 'CLOCK' is one"},
+        {"list --frames 5", "list takes no option --frames"},
+        {"demo --set 0x16C=0", "demo takes no option --set"},
+        {"demo BOGUS", "demo takes no gauge names, and 'BOGUS' is one"},
+        {"run --bogus CLOCK", "run takes no option --bogus"},
+        {"run", "run needs at least one gauge name"},
+        {"dump", "dump needs at least one gauge name"},
+        {"run --set 0x16C=nan CLOCK", "'nan' is not a finite number"},
+        {"run --set 0x16C=inf CLOCK", "'inf' is not a finite number"},
+        {"run --set 0x16C=-infinity CLOCK", "'-infinity' is not a finite number"},
+        {"run --set 0x1=nan CLOCK", "'nan' is not a finite number"},
+        {"run --set 0x16C=1e999 CLOCK", "'1e999' is not a finite number"},
+        {"run --set 0x16C=0x1p3 CLOCK", "'0x1p3' is not a decimal number"},
+        {"run --set 0x16C= CLOCK", "'' is not a decimal number"},
+        {"run --set 0554=1 CLOCK", "'0554' is not a variable id: a leading zero is not taken as octal; write 554 or 0x22A"},
+        {"run --set 0x100000000=1 CLOCK", "'0x100000000' is not a variable id: ids go up to 0xFFFFFFFF"},
+        {"run --set -1=1 CLOCK", "'-1' is not a variable id"},
+        {"run --set 0x16C CLOCK", "--set takes ID=VALUE"},
+        {"run --frames 1e3 CLOCK", "--frames takes a whole decimal number from 0 to 1000000, not '1e3'"},
+        {"run --frames 0x10 CLOCK", "--frames takes a whole decimal number from 0 to 1000000, not '0x10'"},
+        {"run --frames 010 CLOCK", "--frames takes a whole decimal number from 0 to 1000000, not '010'"},
+        {"run --frames -1 CLOCK", "--frames takes a whole decimal number from 0 to 1000000, not '-1'"},
+        {"run --frames 1000001 CLOCK", "--frames takes a whole decimal number from 0 to 1000000, not '1000001'"},
+        {"run --frames 2 --frames 3 CLOCK", "--frames is given twice"},
+        {"list --module", "--module needs a value"},
+        {"list --module a.gau --module b.gau", "--module is given twice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Result result = panelhost(words(c.line));
+        EXPECT_EQ(result.status, 2);
+        EXPECT_THAT(result.err, HasSubstr(std::string("panelhost: ") + c.says));
+        EXPECT_THAT(result.err, HasSubstr("usage: panelhost"));
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+TEST(Cli, GoodNumbersAreTakenAsWritten) {
+    // 364 is 0x16C, the battery master: with it on, the clock keeps the hum.
+    for (const char* line : {"run --frames 2 --set 364=1 CLOCK", "run --frames=2 --set=0x16c=1.0 CLOCK",
+                             "run --frames 2 --set 0X16C=1e0 CLOCK"}) {
+        SCOPED_TRACE(line);
+        const Result result = panelhost(words(line));
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_THAT(result.out, Not(HasSubstr("sound stop")));
+        EXPECT_THAT(result.out, HasSubstr("frame 2 (tick 2): as frame 1"));
+    }
+}
+
+TEST(Cli, ErrorsNameTheFileTheUserGave) {
+    InFolder here("vorlan-cli-files");
+    std::filesystem::copy_file(module_beside_program(), "copy.gau");
+    std::ofstream("Vorlan.gau") << "not a module\n";
+#if defined(_WIN32)
+    const std::filesystem::path library = module_beside_program().parent_path() / "FSSound.dll";
+#else
+    const std::filesystem::path library = module_beside_program().parent_path() / "libFSSound.so";
+#endif
+
+    // A relative name is the file in the current folder.
+    const Result listed = panelhost({"list", "--module", "copy.gau"});
+    EXPECT_EQ(listed.status, 0) << listed.err;
+    EXPECT_THAT(listed.out, HasSubstr("CLOCK"));
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string              says;
+    };
+    const Case cases[] = {
+        {{"list", "--module", "Vorlan.gau"}, "panelhost: Vorlan.gau: cannot load the module"},
+        {{"run", "--module", "Vorlan.gau", "CLOCK"}, "panelhost: Vorlan.gau: cannot load the module"},
+        {{"dump", "--module", "Vorlan.gau", "CLOCK"}, "panelhost: Vorlan.gau: cannot load the module"},
+        {{"demo", "--module", "Vorlan.gau"}, "panelhost: Vorlan.gau: cannot load the module"},
+        {{"list", "--module", "missing.gau"}, "panelhost: missing.gau: no such module file"},
+        {{"list", "--module", "."}, "panelhost: .: not a module file"},
+        {{"run", "--module", library.string(), "CLOCK"}, "it exports no Linkage"},
+        {{"run", "--module", "copy.gau", "NO_SUCH"}, "no gauge named 'NO_SUCH' in copy.gau"},
+        {{"dump", "--module", "copy.gau", "CLOCK", "NO_SUCH"}, "no gauge named 'NO_SUCH' in copy.gau"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[2]);
+        const Result result = panelhost(c.args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_THAT(result.err, HasSubstr(c.says));
+        EXPECT_THAT(result.err, Not(HasSubstr("vorlan-modules")));  // the host's private copy
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+TEST(Cli, RunShowsRepeatedLinesOncePerRunOfFrames) {
+    // Without power the clock stops the hum every frame; nothing else moves.
+    const Result quiet = panelhost(words("run --frames 40 CLOCK"));
+    ASSERT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_EQ(count_of(quiet.out, "sound stop Sound\\Vorlan_inverters.wav"), 1);
+    EXPECT_THAT(quiet.out, HasSubstr("frames 2 to 40 (ticks 2 to 40): each as frame 1\n"));
+    EXPECT_THAT(quiet.out, HasSubstr("stop\n  sound free Sound\\Vorlan_inverters.wav\n"));
+
+    // A change shows in its own frame; what did not change is counted.
+    const Result clicked = panelhost(words("run --frames 3 --set 0x16C=1 FLOOD_SW FLOOD_SW STARTER_PRESS"));
+    ASSERT_EQ(clicked.status, 0) << clicked.err;
+    EXPECT_THAT(clicked.out, HasSubstr("  FLOOD_SW#1  1 image"));
+    EXPECT_THAT(clicked.out, HasSubstr("  FLOOD_SW#2  2 icon"));
+    EXPECT_THAT(clicked.out, HasSubstr("  STARTER_PRESS  3 needle"));
+    EXPECT_EQ(count_of(clicked.out, "sound load Sound\\Vorlan_click.wav"), 2);
+    EXPECT_EQ(count_of(clicked.out, "sound free Sound\\Vorlan_click.wav"), 2);
+}
+
+TEST(Cli, ListAndDumpReadTheRecords) {
+    const Result listed = panelhost({"list"});
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    EXPECT_THAT(listed.out, testing::ContainsRegex("\n[0-9]+ +CLOCK +yes +5 +5 +5 +0\n"));
+
+    const Result dumped = panelhost({"dump", "CLOCK", "FLOOD_SW"});
+    ASSERT_EQ(dumped.status, 0) << dumped.err;
+    EXPECT_THAT(dumped.out, HasSubstr("CLOCK: record version 800, 100 mm wide, user data 0, a service function, "
+                                      "background 310 x 300 pixels\n"));
+    EXPECT_THAT(dumped.out, HasSubstr("    3 needle in 2, bitmap 8992 at 154,148 pivot 11,11 flags 0x4003; value: "
+                                      "sim 0x6; table of 25 rows; no turn limit\n"));
+    EXPECT_THAT(dumped.out, HasSubstr("        row  4: 3 at 267,148, 90.0 degrees\n"));
+    EXPECT_THAT(dumped.out, HasSubstr("    6 child      box 202,13 51x48 cursor hand help 0x0 flags 0x20000000 key "
+                                      "event 0x1007D\n"));
+    EXPECT_THAT(dumped.out, HasSubstr("    2 icon   in 1, bitmap 2400 (2 bitmaps) at 0,0 flags 0x3; value: function\n"));
+    EXPECT_THAT(dumped.out, HasSubstr("    2 child      box 0,0 54x54 cursor hand help 0x0 flags 0x20000000 function\n"));
+}
+
+TEST(Cli, DemoReachesEveryStep) {
+    const Result demo = panelhost({"demo"});
+    EXPECT_EQ(demo.status, 0) << demo.err;
+    EXPECT_THAT(demo.out, HasSubstr("\n7 of 7 steps reached.\n"));
+    EXPECT_THAT(demo.out, Not(HasSubstr("not reached")));
+    EXPECT_THAT(demo.out, HasSubstr("simulator receives key event 0x102C1 (0)"));
+}
+
+}  // namespace
+}  // namespace vorlan

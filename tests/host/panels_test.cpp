@@ -1,0 +1,160 @@
+// Panels keep apart, placements are addressed one by one, and the sound log
+// tells when each call was made.
+#include "support.h"
+
+namespace vorlan {
+namespace {
+
+constexpr uint32_t   kBatteryMaster = 0x16C;
+constexpr uint32_t   kTick          = 0x1;
+constexpr uint32_t   kFloodLightOn  = 0x10208;
+constexpr MousePoint kFloodKnob     = {27, 27};
+constexpr MousePoint kLeverBox      = {15, 18};
+
+using Ops = std::vector<std::pair<int32_t, std::string>>;
+Ops ops_of(const std::vector<SoundCall>& calls) {
+    Ops ops;
+    for (const SoundCall& call : calls) ops.emplace_back(call.op, call.path);
+    return ops;
+}
+
+TEST(Panels, TwoPanelsInOneProcessSeeNothingOfEachOther) {
+    Panel first;
+    first.sim().set(kBatteryMaster, 1.0);
+    first.place("CLOCK");
+    first.place("FLOOD_SW");
+    first.start();
+    first.frame();
+    first.click("FLOOD_SW", kFloodKnob);
+    const Ops first_heard = ops_of(first.sound_calls());
+    ASSERT_EQ(first_heard, (Ops{{SOUND_LOAD, kInverters}, {SOUND_LOAD, kClick}, {SOUND_PLAY, kClick}}));
+
+    {
+        // Made, run and scripted to fail after the first has started: the
+        // first panel's log, module, simulator and scripts are its own.
+        Panel second;
+        second.script_sound_load(1);  // the inverters load
+        second.script_sound_load(0);  // the click does not
+        second.place("CLOCK");
+        second.place("FLOOD_SW");
+        second.start();
+        second.frame(2);  // no power here: the clock stops the hum every frame
+        EXPECT_EQ(ops_of(first.sound_calls()), first_heard);
+        EXPECT_EQ(count_calls(second.sound_calls(), SOUND_STOP, kInverters), 2);
+        EXPECT_EQ(count_calls(second.sound_calls(), SOUND_PLAY, kClick), 0);
+
+        first.frame();
+        second.click("FLOOD_SW", kFloodKnob);  // its click slot failed to load: silent
+        second.frame();
+        EXPECT_EQ(first.value("FLOOD_SW", 2), 1.0);
+        EXPECT_EQ(second.value("FLOOD_SW", 2), 1.0);
+        EXPECT_EQ(count_calls(second.sound_calls(), SOUND_PLAY, kClick), 0);
+        second.click("FLOOD_SW", kFloodKnob);
+        second.frame();
+        EXPECT_EQ(second.value("FLOOD_SW", 2), 0.0);
+        EXPECT_EQ(first.value("FLOOD_SW", 2), 1.0);  // the first panel's module never saw those clicks
+        EXPECT_EQ(first.sim().keys(), (Keys{{kFloodLightOn, 0}}));
+        EXPECT_EQ(first.sim().ticks(), 2u);
+        EXPECT_EQ(second.sim().ticks(), 4u);
+    }
+
+    // The second panel is gone; the first plays on, and its log is whole.
+    first.click("FLOOD_SW", kFloodKnob);
+    first.frame();
+    EXPECT_EQ(first.value("FLOOD_SW", 2), 0.0);
+    EXPECT_EQ(ops_of(first.take_sound_calls()),
+              (Ops{{SOUND_LOAD, kInverters}, {SOUND_LOAD, kClick}, {SOUND_PLAY, kClick}, {SOUND_PLAY, kClick}}));
+}
+
+TEST(Placements, AGaugePlacedTwiceIsAddressedByPlacementAndStopsCleanly) {
+    Panel             panel;
+    const PlacementId left  = panel.place("ANTICOLLISION", 10, 20);
+    const PlacementId right = panel.place("ANTICOLLISION", 60, 20);
+    const PlacementId clock = panel.place("CLOCK", 200, 0, 155, 150);
+    const PlacementId quad  = panel.place("THROTTLE_QUAD", 0, 400);
+
+    const std::vector<PlacementView> placements = panel.placements();
+    ASSERT_EQ(placements.size(), 4u);
+    const auto where = [](const PlacementView& p) {
+        return std::make_tuple(p.id.index, p.name, p.label, p.x, p.y, p.width, p.height);
+    };
+    // The lever art's size is not in the bitmap table: no size is known.
+    EXPECT_EQ(where(placements[0]), std::make_tuple(0, "ANTICOLLISION", "ANTICOLLISION#1", 10, 20, 0, 0));
+    EXPECT_EQ(where(placements[1]), std::make_tuple(1, "ANTICOLLISION", "ANTICOLLISION#2", 60, 20, 0, 0));
+    EXPECT_EQ(where(placements[2]), std::make_tuple(2, "CLOCK", "CLOCK", 200, 0, 155, 150));
+    EXPECT_EQ(where(placements[3]), std::make_tuple(3, "THROTTLE_QUAD", "THROTTLE_QUAD", 0, 400, 625, 384));
+    EXPECT_EQ(panel.placement("ANTICOLLISION"), left);
+    EXPECT_EQ(panel.placement("CLOCK"), clock);
+    EXPECT_EQ(quad.index, 3);
+
+    panel.start();
+    panel.take_sound_calls();
+    panel.sim().take_keys();  // the quadrant's start-up commands
+    panel.frame();
+    // Both placements show the module's one switch; a click through either
+    // moves it, and each is read on its own.
+    EXPECT_TRUE(panel.click(right, kLeverBox));
+    panel.frame();
+    EXPECT_EQ(panel.element(left, 2).image, 12562);
+    EXPECT_EQ(panel.element(right, 2).image, 12562);
+    EXPECT_TRUE(panel.click(left, kLeverBox));
+    EXPECT_FALSE(panel.click(right, {31, 18}));  // beside the lever's box
+    panel.frame();
+    EXPECT_EQ(panel.element(right, 2).image, 12561);
+    EXPECT_EQ(panel.sim().keys(), (Keys{{0x102BF, 0}, {0x102BF, 0}}));
+    EXPECT_EQ(panel.element_count(right), 2);
+    EXPECT_EQ(panel.records(right).name, "ANTICOLLISION");
+    EXPECT_THROW(panel.element(PlacementId{4}, 1), PanelError);
+    EXPECT_THROW(panel.element(right, 3), PanelError);
+
+    // Each placement is disconnected, the second first; the second free of
+    // the shared click slot still names its sound.
+    panel.take_sound_calls();
+    panel.stop();
+    EXPECT_EQ(ops_of(panel.take_sound_calls()),
+              (Ops{{SOUND_FREE, "Sound\\VORLAN_HGHB_SPUP.wav"},
+                   {SOUND_FREE, "Sound\\VORLAN_TOWARN.wav"},
+                   {SOUND_FREE, kInverters},
+                   {SOUND_FREE, kClick},
+                   {SOUND_FREE, kClick}}));
+}
+
+TEST(SoundLog, EachCallCarriesTheFrameAndTheTickItWasMadeIn) {
+    Panel panel;
+    panel.sim().set(kTick, 100.0);
+    panel.place("CLOCK");  // without power it stops the hum every frame
+    panel.place("FLOOD_SW");
+    panel.start();
+    panel.frame(2);
+    panel.set_frames_per_tick(2);
+    panel.frame(2);
+    panel.click("FLOOD_SW", kFloodKnob);
+    using Stamp = std::tuple<int32_t, std::string, uint32_t, uint32_t>;
+    std::vector<Stamp> stamps;
+    for (const SoundCall& call : panel.take_sound_calls()) stamps.emplace_back(call.op, call.path, call.frame, call.tick);
+    EXPECT_EQ(stamps, (std::vector<Stamp>{{SOUND_LOAD, kInverters, 0, 100},
+                                          {SOUND_LOAD, kClick, 0, 100},
+                                          {SOUND_STOP, kInverters, 1, 101},
+                                          {SOUND_STOP, kInverters, 2, 102},
+                                          {SOUND_STOP, kInverters, 3, 103},  // two frames a tick from here
+                                          {SOUND_STOP, kInverters, 4, 103},
+                                          {SOUND_PLAY, kClick, 4, 103}}));
+    EXPECT_EQ(panel.frames_run(), 4u);
+}
+
+TEST(Sim, ATickCounterThatIsNoCountReadsAsZeroOrTheLargest) {
+    struct Case {
+        double   value;
+        uint32_t ticks;
+    };
+    const Case cases[] = {{41.9, 41},       {0.0, 0},           {-3.0, 0},
+                          {std::nan(""), 0}, {5e9, 0xFFFFFFFFu}, {-std::numeric_limits<double>::infinity(), 0}};
+    for (const Case& c : cases) {
+        Sim sim;
+        sim.set(kTick, c.value);
+        EXPECT_EQ(sim.ticks(), c.ticks) << c.value;
+    }
+}
+
+}  // namespace
+}  // namespace vorlan
