@@ -5,6 +5,8 @@
 #   tools/deps.sh win32    the 32-bit Windows build and wine (exit 3 when it
 #                          cannot be had, so that the caller reports the
 #                          Windows suite as not run)
+# Runs of this script wait for each other, and for any other install that
+# holds the package manager's lock, rather than fail.
 set -euo pipefail
 
 case "${1:-}" in
@@ -17,32 +19,67 @@ esac
 if [ "$1" = native ]; then
   packages+=(pkg-config libsndfile1-dev libespeak-ng-dev)
 fi
+part=$1
+
+# cannot_have REASON: the part cannot be built here.
+cannot_have() {
+  echo "deps: $*" >&2
+  [ "$part" = win32 ] && exit 3
+  exit 1
+}
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+missing_packages() {
+  missing=()
+  for p in "${packages[@]}"; do installed "$p" || missing+=("$p"); done
+}
 
-missing=()
-for p in "${packages[@]}"; do installed "$p" || missing+=("$p"); done
+missing_packages
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-needs_i386=false
-for p in "${missing[@]}"; do [[ $p == *:i386 ]] && needs_i386=true; done
-
 if [ "$(id -u)" -ne 0 ]; then
-  echo "deps: missing Debian packages: ${missing[*]}" >&2
+  needs_i386=false
+  for p in "${missing[@]}"; do [[ $p == *:i386 ]] && needs_i386=true; done
   echo "deps: install them with:" >&2
   $needs_i386 && echo "  sudo dpkg --add-architecture i386" >&2
   echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
-  [ "$1" = win32 ] && exit 3
-  exit 1
+  cannot_have "missing Debian packages: ${missing[*]} (not root, so not installed)"
 fi
 
+# One install at a time from this project; then look again, as another run
+# may have installed them meanwhile.
+exec 9>"${TMPDIR:-/tmp}/vorlan-deps.lock"
+flock 9
+missing_packages
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+# Runs a package-manager command, waiting while another process holds its
+# lock (up to 15 minutes).
+with_lock_wait() {
+  local waited=0 output status
+  while :; do
+    status=0
+    output=$("$@" 2>&1) || status=$?
+    printf '%s\n' "$output"
+    [ $status -eq 0 ] && return 0
+    if grep -qiE 'could not get lock|unable to acquire the dpkg frontend lock|dpkg status database is locked' <<<"$output" &&
+       [ $waited -lt 900 ]; then
+      [ $waited -eq 0 ] && echo "deps: the package manager is busy with another install; waiting for it" >&2
+      sleep 5
+      waited=$((waited + 5))
+      continue
+    fi
+    return $status
+  done
+}
+
 echo "deps: installing ${missing[*]}"
-if $needs_i386 && ! dpkg --print-foreign-architectures | grep -qx i386; then
-  dpkg --add-architecture i386
-fi
+for p in "${missing[@]}"; do
+  if [[ $p == *:i386 ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    with_lock_wait dpkg --add-architecture i386 || cannot_have "could not add the i386 architecture"
+  fi
+done
 export DEBIAN_FRONTEND=noninteractive
-if ! { apt-get update -q && apt-get install -y -q "${missing[@]}"; }; then
-  echo "deps: could not install ${missing[*]}" >&2
-  [ "$1" = win32 ] && exit 3
-  exit 1
-fi
+apt_wait=(-o DPkg::Lock::Timeout=900)
+with_lock_wait apt-get "${apt_wait[@]}" update -q || cannot_have "could not update the package lists"
+with_lock_wait apt-get "${apt_wait[@]}" install -y -q "${missing[@]}" || cannot_have "could not install ${missing[*]}"

@@ -109,7 +109,7 @@ std::vector<PlacementView> Panel::placements() const {
             ++of;
             if (other.id.index <= view.id.index) ++nth;
         }
-        if (of > 1) view.label += "#" + std::to_string(nth);
+        if (of > 1) view.label.append(1, '#').append(std::to_string(nth));
     }
     return views;
 }

@@ -187,7 +187,7 @@ TEST(Cli, RunShowsRepeatedLinesOncePerRunOfFrames) {
 TEST(Cli, ListAndDumpReadTheRecords) {
     const Result listed = panelhost({"list"});
     ASSERT_EQ(listed.status, 0) << listed.err;
-    EXPECT_THAT(listed.out, testing::ContainsRegex("\n[0-9]+ +CLOCK +yes +5 +5 +5 +0\n"));
+    EXPECT_THAT(listed.out, HasSubstr(" CLOCK              yes            5      5     5     0\n"));
 
     const Result dumped = panelhost({"dump", "CLOCK", "FLOOD_SW"});
     ASSERT_EQ(dumped.status, 0) << dumped.err;
