@@ -17,6 +17,17 @@ double axis(Element* element, const SimVar& source, UpdateFn update) {
     return source.id != 0 ? source.value : 0.0;
 }
 
+// Sliders and moving images: a value along x and one along y; the one that
+// matters is y's when y has a source or a function.
+template <typename Kind>
+void draw_axes(const Panel& panel, Element* element, Kind& kind, ElementView& view) {
+    fill(panel, kind.source_x);
+    fill(panel, kind.source_y);
+    view.x     = axis(element, kind.source_x, kind.update_x);
+    view.y     = axis(element, kind.source_y, kind.update_y);
+    view.value = kind.source_y.id || kind.update_y ? view.y : view.x;
+}
+
 }  // namespace
 
 void Panel::frame(int count) {
@@ -53,15 +64,9 @@ void Panel::draw_element(Placed& gauge, size_t index) {
                                        needle->max_degrees_per_tick, sim_.ticks());
             break;
         }
-        case KIND_SLIDER: {
-            auto* slider = reinterpret_cast<Slider*>(element);
-            fill(*this, slider->source_x);
-            fill(*this, slider->source_y);
-            view.x     = axis(element, slider->source_x, slider->update_x);
-            view.y     = axis(element, slider->source_y, slider->update_y);
-            view.value = slider->source_y.id || slider->update_y ? view.y : view.x;
+        case KIND_SLIDER:
+            draw_axes(*this, element, *reinterpret_cast<Slider*>(element), view);
             break;
-        }
         case KIND_ICON: {
             auto* icon = reinterpret_cast<Icon*>(element);
             fill(*this, icon->source);
@@ -71,15 +76,9 @@ void Panel::draw_element(Placed& gauge, size_t index) {
             view.image       = view.image_index >= 0 ? int64_t(icon->element.bitmap_id) + view.image_index : -1;
             break;
         }
-        case KIND_MOVING_IMAGE: {
-            auto* image = reinterpret_cast<MovingImage*>(element);
-            fill(*this, image->source_x);
-            fill(*this, image->source_y);
-            view.x     = axis(element, image->source_x, image->update_x);
-            view.y     = axis(element, image->source_y, image->update_y);
-            view.value = image->source_y.id || image->update_y ? view.y : view.x;
+        case KIND_MOVING_IMAGE:
+            draw_axes(*this, element, *reinterpret_cast<MovingImage*>(element), view);
             break;
-        }
         case KIND_SPRITE: {
             auto* sprite = reinterpret_cast<Sprite*>(element);
             fill(*this, sprite->source_x);
