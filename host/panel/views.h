@@ -134,8 +134,10 @@ enum SoundOp : int32_t {
 };
 
 // One call the module made to the sound library, stamped with the panel's
-// frame (0 before the first) and the simulator's tick at the time. Handles
-// name the sounds: a play, stop or free acts on the sound its load gave.
+// frame (0 before the first) and the simulator's tick at the time. handle is
+// the handle the call names (for a load, the one it filled): a play, stop or
+// free acts on the sound the load of the same handle gave. This is what a
+// mixer takes, call by call, to place each sound on a track.
 struct SoundCall {
     int32_t     op;  // a SoundOp
     std::string path;

@@ -71,15 +71,14 @@ extern "C" {
 int32_t VORLAN_CALL sound_load(uint32_t* handle, const char* path) {
     FSSoundLibrary* lib = bound;
     if (!lib) return 0;
-    const char*    name   = lib->intern(path ? path : "");
-    const uint32_t before = handle ? *handle : 0;
-    const int32_t  result = next_result(lib->load_results, 1);
+    const char*   name   = lib->intern(path ? path : "");
+    const int32_t result = next_result(lib->load_results, 1);
     if (handle) lib->slot_paths[handle] = name;
     if (result == 1 && handle) {
         *handle = lib->next_handle++;
         lib->sounds[*handle] = {.path = name};
     }
-    lib->record(FSSOUND_LOAD, before, 0, result, name);
+    lib->record(FSSOUND_LOAD, handle ? *handle : 0, 0, result, name);
     return result;
 }
 

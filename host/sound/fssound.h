@@ -37,11 +37,12 @@ enum FSSoundOp : int32_t {
 };
 
 // One recorded call, stamped with the host's frame and tick at the time.
-// handle is the handle passed in (for load and free, the value found at the
-// address before the call); result is what the call returned (0 for stop and
-// free); path is the sound the handle stood for, or for load and free the
-// sound last loaded through that address ("" when there is none). The path
-// stays valid as long as the library state that recorded it.
+// handle is the handle the call names: the one a load left at the address
+// (the new one when it loaded), the one a free found there, the one a play or
+// stop was given. result is what the call returned (0 for stop and free);
+// path is the sound the handle stood for, or for load and free the sound last
+// loaded through that address ("" when there is none). The path stays valid
+// as long as the library state that recorded it.
 struct FSSoundCall {
     int32_t     op;
     uint32_t    handle;

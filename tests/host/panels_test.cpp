@@ -1,21 +1,33 @@
 // Panels keep apart, placements are addressed one by one, and the sound log
 // tells when each call was made.
 #include "support.h"
+#include "vocabulary/lighting.h"
 
 namespace vorlan {
 namespace {
 
-constexpr uint32_t   kBatteryMaster = 0x16C;
-constexpr uint32_t   kTick          = 0x1;
-constexpr uint32_t   kFloodLightOn  = 0x10208;
-constexpr MousePoint kFloodKnob     = {27, 27};
-constexpr MousePoint kLeverBox      = {15, 18};
+using lighting::kFloodOn;
+using lighting::kToggleAnticollision;
 
-using Ops = std::vector<std::pair<int32_t, std::string>>;
-Ops ops_of(const std::vector<SoundCall>& calls) {
-    Ops ops;
-    for (const SoundCall& call : calls) ops.emplace_back(call.op, call.path);
-    return ops;
+constexpr MousePoint kFloodKnob   = {27, 27};
+constexpr MousePoint kLeverBox    = {15, 18};
+constexpr MousePoint kReferenceUp = {300, 280};  // GE_N1E1's reference knob, one up a click
+
+// The module's state lives in its variables, some of them those of
+// templates (the N1 reference knob's); each panel's copy has its own.
+TEST(Panels, EachPanelsModuleCopyKeepsItsOwnVariables) {
+    Panel first;
+    first.place("GE_N1E1");
+    first.start();
+    for (int n = 0; n < 3; ++n) first.click("GE_N1E1", kReferenceUp);
+    first.frame();
+    Panel second;
+    second.place("GE_N1E1");
+    second.start();
+    second.frame();
+    first.frame();
+    EXPECT_EQ(first.value("GE_N1E1", 9), 91.0);
+    EXPECT_EQ(second.value("GE_N1E1", 9), 88.0);
 }
 
 TEST(Panels, TwoPanelsInOneProcessSeeNothingOfEachOther) {
@@ -26,8 +38,8 @@ TEST(Panels, TwoPanelsInOneProcessSeeNothingOfEachOther) {
     first.start();
     first.frame();
     first.click("FLOOD_SW", kFloodKnob);
-    const Ops first_heard = ops_of(first.sound_calls());
-    ASSERT_EQ(first_heard, (Ops{{SOUND_LOAD, kInverters}, {SOUND_LOAD, kClick}, {SOUND_PLAY, kClick}}));
+    const Calls first_heard = ops_of(first.sound_calls());
+    ASSERT_EQ(first_heard, (Calls{{SOUND_LOAD, kInverters}, {SOUND_LOAD, kClick}, {SOUND_PLAY, kClick}}));
 
     {
         // Made, run and scripted to fail after the first has started: the
@@ -53,7 +65,7 @@ TEST(Panels, TwoPanelsInOneProcessSeeNothingOfEachOther) {
         second.frame();
         EXPECT_EQ(second.value("FLOOD_SW", 2), 0.0);
         EXPECT_EQ(first.value("FLOOD_SW", 2), 1.0);  // the first panel's module never saw those clicks
-        EXPECT_EQ(first.sim().keys(), (Keys{{kFloodLightOn, 0}}));
+        EXPECT_EQ(first.sim().keys(), (Keys{{kFloodOn, 0}}));
         EXPECT_EQ(first.sim().ticks(), 2u);
         EXPECT_EQ(second.sim().ticks(), 4u);
     }
@@ -63,7 +75,7 @@ TEST(Panels, TwoPanelsInOneProcessSeeNothingOfEachOther) {
     first.frame();
     EXPECT_EQ(first.value("FLOOD_SW", 2), 0.0);
     EXPECT_EQ(ops_of(first.take_sound_calls()),
-              (Ops{{SOUND_LOAD, kInverters}, {SOUND_LOAD, kClick}, {SOUND_PLAY, kClick}, {SOUND_PLAY, kClick}}));
+              (Calls{{SOUND_LOAD, kInverters}, {SOUND_LOAD, kClick}, {SOUND_PLAY, kClick}, {SOUND_PLAY, kClick}}));
 }
 
 TEST(Placements, AGaugePlacedTwiceIsAddressedByPlacementAndStopsCleanly) {
@@ -101,7 +113,7 @@ TEST(Placements, AGaugePlacedTwiceIsAddressedByPlacementAndStopsCleanly) {
     EXPECT_FALSE(panel.click(right, {31, 18}));  // beside the lever's box
     panel.frame();
     EXPECT_EQ(panel.element(right, 2).image, 12561);
-    EXPECT_EQ(panel.sim().keys(), (Keys{{0x102BF, 0}, {0x102BF, 0}}));
+    EXPECT_EQ(panel.sim().keys(), (Keys{{kToggleAnticollision, 0}, {kToggleAnticollision, 0}}));
     EXPECT_EQ(panel.element_count(right), 2);
     EXPECT_EQ(panel.records(right).name, "ANTICOLLISION");
     EXPECT_THROW(panel.element(PlacementId{4}, 1), PanelError);
@@ -112,8 +124,8 @@ TEST(Placements, AGaugePlacedTwiceIsAddressedByPlacementAndStopsCleanly) {
     panel.take_sound_calls();
     panel.stop();
     EXPECT_EQ(ops_of(panel.take_sound_calls()),
-              (Ops{{SOUND_FREE, "Sound\\VORLAN_HGHB_SPUP.wav"},
-                   {SOUND_FREE, "Sound\\VORLAN_TOWARN.wav"},
+              (Calls{{SOUND_FREE, kSpoolUp},
+                   {SOUND_FREE, kTakeoffWarning},
                    {SOUND_FREE, kInverters},
                    {SOUND_FREE, kClick},
                    {SOUND_FREE, kClick}}));
@@ -129,9 +141,10 @@ TEST(SoundLog, EachCallCarriesTheFrameAndTheTickItWasMadeIn) {
     panel.set_frames_per_tick(2);
     panel.frame(2);
     panel.click("FLOOD_SW", kFloodKnob);
+    const std::vector<SoundCall> calls = panel.take_sound_calls();
     using Stamp = std::tuple<int32_t, std::string, uint32_t, uint32_t>;
     std::vector<Stamp> stamps;
-    for (const SoundCall& call : panel.take_sound_calls()) stamps.emplace_back(call.op, call.path, call.frame, call.tick);
+    for (const SoundCall& call : calls) stamps.emplace_back(call.op, call.path, call.frame, call.tick);
     EXPECT_EQ(stamps, (std::vector<Stamp>{{SOUND_LOAD, kInverters, 0, 100},
                                           {SOUND_LOAD, kClick, 0, 100},
                                           {SOUND_STOP, kInverters, 1, 101},
@@ -140,6 +153,12 @@ TEST(SoundLog, EachCallCarriesTheFrameAndTheTickItWasMadeIn) {
                                           {SOUND_STOP, kInverters, 4, 103},
                                           {SOUND_PLAY, kClick, 4, 103}}));
     EXPECT_EQ(panel.frames_run(), 4u);
+    // A load names the handle it filled; what later acts on that sound names
+    // the same handle, as a mixer follows them.
+    ASSERT_EQ(calls.size(), 7u);
+    EXPECT_NE(calls[0].handle, calls[1].handle);
+    for (size_t i : {2u, 3u, 4u, 5u}) EXPECT_EQ(calls[i].handle, calls[0].handle);
+    EXPECT_EQ(calls[6].handle, calls[1].handle);
 }
 
 TEST(Sim, ATickCounterThatIsNoCountReadsAsZeroOrTheLargest) {
