@@ -44,7 +44,7 @@ gtest_counts() {
 # by test). Prints "passed failed not-run note".
 count_results() {
   local junit=$1 reports=$2 passed=0 failed=0 notrun=0 note=""
-  while read -r name status; do
+  while read -r status name; do
     if [[ $name == shard_* ]]; then
       if [ -f "$reports/$name.xml" ]; then
         read -r p f n < <(gtest_counts "$reports/$name.xml")
@@ -65,7 +65,7 @@ count_results() {
                   name = substr($0, RSTART + 16, RLENGTH - 17)
                   status = "notrun"
                   if (match($0, /status="[a-z]+"/)) status = substr($0, RSTART + 8, RLENGTH - 9)
-                  print name, status
+                  print status, name
                 }' "$junit")
   echo "$passed $failed $notrun$note"
 }
