@@ -110,6 +110,7 @@ run_suite() {
   read -r passed failed notrun note < <(count_results "$junit" "$reports")
   if [ "$failed" -gt 0 ] || [ $status -ne 0 ]; then
     sed -n '/The following tests FAILED/,$p' "$log" | sed "s/^/$suite: /"
+    say "what the failing tests printed is in $log"
     [ "$failed" -eq 0 ] && failed=1 note+=" ctest failed;"
   fi
   finish "$passed passed, $failed failed, $notrun not run ($(took)${note:+;${note%;}})"

@@ -57,7 +57,7 @@ class Demo {
         for (const auto& [event, times] : keys_)
             out_ << format("  simulator received key event 0x%X %d time%s\n", event, times, times == 1 ? "" : "s");
         for (const auto& [sound, times] : plays_)
-            out_ << format("  sound: %s, %d time%s\n", sound.c_str(), times, times == 1 ? "" : "s");
+            out_ << format("  sound asked for: %s, %d time%s\n", sound.c_str(), times, times == 1 ? "" : "s");
         keys_.clear();
         plays_.clear();
         out_ << format("  battery lever image %lld, ground power %s, start air %.0f psi, START 3 image %lld\n",
