@@ -13,19 +13,17 @@ struct TreeWalk {
     const GaugeHeader&     gauge;
     std::vector<Element*>& out;
     std::vector<int>*      parents;  // the parent's number of each, when wanted
-    std::vector<int>*      depths;
 
-    void visit(Element* element, int parent, int depth) {
+    void visit(Element* element, int parent) {
         if (!element) return;
         if (out.size() >= MAX_RECORD_ROWS)
             throw PanelError("gauge '" + gauge_name(gauge) + "': its element tree has more than " +
                              std::to_string(MAX_RECORD_ROWS) + " elements; it does not end");
         out.push_back(element);
         if (parents) parents->push_back(parent);
-        if (depths) depths->push_back(depth);
         const int number = static_cast<int>(out.size());
         if (!element->children) return;
-        for (Element** child = element->children; *child; ++child) visit(*child, number, depth + 1);
+        for (Element** child = element->children; *child; ++child) visit(*child, number);
     }
 };
 
@@ -92,7 +90,7 @@ void read_kind(Element* element, ElementRecord& record) {
 
 std::vector<Element*> elements_in_tree_order(const GaugeHeader& gauge) {
     std::vector<Element*> elements;
-    if (gauge.root) TreeWalk{gauge, elements, nullptr, nullptr}.visit(*gauge.root, 0, 0);
+    if (gauge.root) TreeWalk{gauge, elements, nullptr}.visit(*gauge.root, 0);
     return elements;
 }
 
@@ -104,13 +102,12 @@ GaugeRecords read_records(const GaugeHeader& gauge) {
                          .has_service = gauge.service != nullptr};
 
     std::vector<Element*> elements;
-    std::vector<int>      parents, depths;
-    if (gauge.root) TreeWalk{gauge, elements, &parents, &depths}.visit(*gauge.root, 0, 0);
+    std::vector<int>      parents;
+    if (gauge.root) TreeWalk{gauge, elements, &parents}.visit(*gauge.root, 0);
     for (size_t i = 0; i < elements.size(); ++i) {
         Element*      element = elements[i];
         ElementRecord record{.number      = static_cast<int>(i + 1),
                              .parent      = parents[i],
-                             .depth       = depths[i],
                              .kind        = element->kind,
                              .bitmap_id   = element->bitmap_id,
                              .x           = element->x,

@@ -29,7 +29,7 @@ bool Panel::press(PlacementId placement, MousePoint point) {
     for (const MouseArea* row : gauge.clickable) {
         if (!hits(*row, point)) continue;
         act(*row, point, MOUSE_LEFT_CLICK);
-        held_ = Held{.placement = static_cast<size_t>(placement.index), .row = row, .point = point};
+        held_ = Held{.row = row, .point = point};
         return true;
     }
     return false;

@@ -129,7 +129,6 @@ class Panel {
   private:
     struct Placed;
     struct Held {
-        size_t           placement;
         const MouseArea* row;
         MousePoint       point;
         int              frames_held = 0;

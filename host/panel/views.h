@@ -60,7 +60,6 @@ struct SourceRecord {
 struct ElementRecord {
     int      number       = 0;  // from 1, in tree order
     int      parent       = 0;  // the parent's number; 0 for the root
-    int      depth        = 0;  // 0 for the root
     uint32_t kind         = 0;
     uint32_t bitmap_id    = 0;
     uint32_t bitmap_count = 1;  // bitmaps drawn from bitmap_id on: an icon's images, two for moving images and sprites
