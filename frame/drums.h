@@ -39,6 +39,11 @@ double drum_ten_thousands_of(int32_t a);
 inline constexpr double HIGHER_DRUM_TRAVEL = 99.0;
 inline constexpr double UNITS_DRUM_TRAVEL  = 9.99;
 
+// A strip of the digits 0 to 9 alone, without the 0 again at its end: its
+// drums stand at 10 x digit up to 90, its units drum runs to 9.
+inline constexpr double DIGIT_STRIP_HIGHER_TRAVEL = 90.0;
+inline constexpr double DIGIT_STRIP_UNITS_TRAVEL  = 9.0;
+
 // The roll function of a drum showing a module value (an integer or a double).
 template <auto* Value, double (*Drum)(double)>
 double VORLAN_CALL drum_of(Element*) {
