@@ -6,8 +6,8 @@
 namespace vorlan {
 namespace {
 
-std::array<std::span<const Reaction>, 3> all_reactions() {
-    return {electrical_reactions(), lighting_reactions(), engine_reactions()};
+std::array<std::span<const Reaction>, 4> all_reactions() {
+    return {electrical_reactions(), lighting_reactions(), engine_reactions(), navigation_reactions()};
 }
 
 }  // namespace

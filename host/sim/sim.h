@@ -31,6 +31,7 @@ using Model = void (*)(Sim& sim);
 std::span<const Reaction> electrical_reactions();
 std::span<const Reaction> lighting_reactions();
 std::span<const Reaction> engine_reactions();
+std::span<const Reaction> navigation_reactions();
 std::span<const Model>    engine_models();
 
 inline constexpr uint32_t VAR_TICK = 0x1;
