@@ -57,7 +57,12 @@ inline void send_key_event(uint32_t event_id, int32_t value = 0) {
 // Other variables that several gauges read, each through records of its own:
 // the tick counter 0x1 (START_SWITCHES, THROTTLE_QUAD), the on-ground flag
 // 0x3C (THROTTLE_QUAD), and each engine's N2 (0x271, 0x284, 0x297, 0x2AA:
-// the needles of N2E1-4 and GE_N2E1-4, and STARTER_PRESS for engine 3).
+// the needles of N2E1-4 and GE_N2E1-4, and STARTER_PRESS for engine 3); the
+// heading 0x51 (the compass cards of HSI, SPERRY_HSI and RMI, and the course
+// pointers of HSI and SPERRY_HSI), the NAV 1 course 0x2D and the lateral
+// deviation 0x28 (HSI, SPERRY_HSI), the DME distances 0x1F and 0x23 (DME1,
+// DME2, SPERRY_HSI), the altitude 0x4A (ALT) and the vertical speed 0x41
+// (VSI).
 
 extern SimVar sim_electrics_switch_c;  // 0x2E4, follows the battery master
 extern SimVar sim_battery_master;      // 0x16C, 1.0 when on

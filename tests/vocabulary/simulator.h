@@ -34,6 +34,13 @@ inline constexpr uint32_t kNav1Course          = 0x2D;  // degrees
 inline constexpr uint32_t kDme1Distance        = 0x1F;  // nautical miles
 inline constexpr uint32_t kDme2Distance        = 0x23;
 
+// The knobs that set the NAV 1 course and the heading bug: on HSI (both),
+// SPERRY_HSI (heading) and NAV_CONTROLLER (both). The host sends them.
+inline constexpr uint32_t kCourse1Down       = 0x1007E;
+inline constexpr uint32_t kCourse1Up         = 0x1007F;
+inline constexpr uint32_t kHeadingSelectDown = 0x10158;
+inline constexpr uint32_t kHeadingSelectUp   = 0x10157;
+
 // Flaps, speed brake and gear, on 0 .. 16383.
 inline constexpr uint32_t kSpeedBrake   = 0x145;
 inline constexpr uint32_t kFlapHandle   = 0x148;

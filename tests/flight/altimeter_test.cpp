@@ -1,0 +1,158 @@
+// The altimeter: its barometric counters, thousands tape and pointer, and
+// its two knobs.
+#include <cmath>
+#include <numbers>
+
+#include "flight/navigation_panel.h"
+
+namespace vorlan::flight {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// ALT's elements, in tree order.
+constexpr int kInHgDrums[4] = {3, 4, 5, 6};   // tens, units, tenths, hundredths of inches
+constexpr int kMbDrums[4]   = {7, 8, 9, 10};  // thousands, hundreds, tens, units of millibars
+constexpr int kTape         = 11;
+constexpr int kPointer      = 12;
+
+struct CounterCase {
+    const char* name;
+    double      setting;
+    double      drums[4];  // where each drum's strip stands: 10 x digit, or between
+};
+
+TEST(Altimeter, MillibarCounterRollsLikeAMechanicalOne) {
+    const CounterCase cases[] = {
+        {"1013.2: 1, 0, 1 and 3.2 (the units drum runs on)", 1013.2, {10, 0, 10, 3.2}},
+        {"999.95: every drum rolling on to 1000",           999.95, {9, 99, 99, 9.95}},
+        {"1000: whole",                                     1000.0, {10, 0, 0, 0}},
+    };
+    for (const CounterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Instruments alt({"ALT"});
+        alt.show({{kBaroMillibars, c.setting}});
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(alt.panel.value("ALT", kMbDrums[i]), c.drums[i], 1e-9) << "drum " << i;
+            EXPECT_EQ(alt.panel.element("ALT", kMbDrums[i]).x, 1.0);  // moved in y only
+        }
+    }
+}
+
+// The IN HG counter shows the four digits of 100 x the setting: its three
+// left drums roll with the thousandths, its right drum steps.
+TEST(Altimeter, InchesCounterShowsFourDigitsAndItsLastOneSteps) {
+    const CounterCase cases[] = {
+        {"29.92: 2, 9, 9, 2",                                   29.92,        {20, 90, 90, 20}},
+        {"29.925: the right drum still shows 2",                29.925,       {20, 90, 90, 20}},
+        {"29.929: and still 2",                                 29.929,       {20, 90, 90, 20}},
+        {"29.995: the left three roll on, the right one waits", 29.995,       {25, 95, 95, 90}},
+        {"30.00",                                               30.0,         {30, 0, 0, 0}},
+        {"negative shows 0000",                                 -1.0,         {0, 0, 0, 0}},
+        {"no number shows 0000",                                std::nan(""), {0, 0, 0, 0}},
+    };
+    for (const CounterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Instruments alt({"ALT"});
+        alt.show({{kBaroInchesHg, c.setting}});
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(alt.panel.value("ALT", kInHgDrums[i]), c.drums[i]) << "drum " << i;
+            EXPECT_EQ(alt.panel.element("ALT", kInHgDrums[i]).x, 1.0);
+        }
+    }
+}
+
+TEST(Altimeter, EachCounterShowsItsOwnSettingAsTheFrameFindsIt) {
+    Instruments alt({"ALT"});
+    alt.show({{kBaroMillibars, 1013.2}, {kBaroInchesHg, 29.92}});
+    alt.show({{kBaroMillibars, 998.0}});
+    EXPECT_EQ(alt.panel.value("ALT", kMbDrums[1]), 90);     // hundreds: 9
+    EXPECT_EQ(alt.panel.value("ALT", kInHgDrums[0]), 20);   // the inches stay
+    alt.show({{kBaroInchesHg, 30.12}});
+    EXPECT_EQ(alt.panel.value("ALT", kInHgDrums[0]), 30);
+    EXPECT_EQ(alt.panel.value("ALT", kInHgDrums[2]), 10);
+    EXPECT_EQ(alt.panel.value("ALT", kMbDrums[1]), 90);
+}
+
+struct AltitudeCase {
+    const char* name;
+    double      feet;
+    double      pointer;
+    double      tape;
+};
+
+TEST(Altimeter, PointerTurnsOncePerThousandFeetAndTheTapeShowsTheAltitude) {
+    const AltitudeCase cases[] = {
+        {"12,345 ft",                        12345.0,      345, 12345},
+        {"-200 ft: both at 0",               -200.0,       0,   0},
+        {"999.9 ft: whole feet",             999.9,        999, 999},
+        {"1000 ft: the pointer round again", 1000.0,       0,   1000},
+        {"46,500 ft: the tape's top",        46500.0,      500, 46500},
+        {"46,501 ft: the tape stays there",  46501.0,      501, 46500},
+        {"50,000 ft",                        50000.0,      0,   46500},
+        {"no number: both at 0",             std::nan(""), 0,   0},
+        {"beyond every altitude: both at 0", 1e300,        0,   0},
+    };
+    for (const AltitudeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Instruments alt({"ALT"});
+        alt.show({{kAltitude, c.feet}});
+        EXPECT_EQ(alt.panel.value("ALT", kPointer), c.pointer);
+        EXPECT_EQ(alt.panel.value("ALT", kTape), c.tape);
+        EXPECT_EQ(alt.panel.element("ALT", kTape).x, 1.0);
+    }
+}
+
+// The pointer's dial: 0 straight up, 995 just short of it.
+TEST(Altimeter, PointerStandsOnItsDialsPoints) {
+    Instruments alt({"ALT"});
+    alt.show({{kAltitude, 0.0}});
+    EXPECT_NEAR(alt.panel.element("ALT", kPointer).degrees, 0.0, 1e-9);
+    alt.show({{kAltitude, 2995.0}});  // no turn limit: there at once
+    EXPECT_NEAR(alt.panel.element("ALT", kPointer).degrees, std::atan2(-6.0, 96.0) * 180.0 / std::numbers::pi, 1e-9);
+}
+
+TEST(Altimeter, LeftKnobSetsTheSimulatorsBarometricSetting) {
+    Instruments alt({"ALT"});
+    alt.show({{kBaroMillibars, 1013.0}, {kBaroInchesHg, 29.91}});
+    alt.panel.sim().take_keys();
+    ASSERT_TRUE(alt.panel.click("ALT", kAltBaroUp));
+    ASSERT_TRUE(alt.panel.click("ALT", kAltBaroUp));
+    ASSERT_TRUE(alt.panel.click("ALT", kAltBaroDown));
+    EXPECT_THAT(alt.panel.sim().take_keys(), ElementsAre(Key{kBaroUp, 0}, Key{kBaroUp, 0}, Key{kBaroDown, 0}));
+
+    // The simulator steps a millibar a click; both windows follow.
+    ASSERT_TRUE(alt.panel.click("ALT", kAltBaroUp));
+    alt.panel.frame();
+    EXPECT_EQ(alt.panel.value("ALT", kMbDrums[2]), 10);                 // 1015
+    EXPECT_NEAR(alt.panel.value("ALT", kMbDrums[3]), 5.0, 1e-9);
+    EXPECT_EQ(alt.panel.value("ALT", kInHgDrums[2]), 90);               // 29.97
+    EXPECT_EQ(alt.panel.value("ALT", kInHgDrums[3]), 70);
+
+    // Held, the knob repeats every few frames.
+    alt.panel.sim().take_keys();
+    ASSERT_TRUE(alt.panel.press("ALT", kAltBaroDown));
+    alt.panel.frame(2 * Panel::repeat_frames);
+    alt.panel.release();
+    EXPECT_EQ(count_keys(alt.panel.sim().take_keys(), kBaroDown), 3);
+}
+
+// The right-hand knob turns a setting of the gauge's own: nothing shows it
+// and the simulator hears nothing of it.
+TEST(Altimeter, RightKnobChangesNothingAPilotCanSee) {
+    Instruments alt({"ALT"});
+    alt.show({{kBaroMillibars, 1013.2}, {kBaroInchesHg, 29.92}, {kAltitude, 12345.0}});
+    std::vector<double> before;
+    for (int n = 1; n <= alt.panel.element_count("ALT"); ++n) before.push_back(alt.panel.value("ALT", n));
+    alt.panel.sim().take_keys();
+    for (int i = 0; i < 150; ++i) ASSERT_TRUE(alt.panel.click("ALT", kAltRightKnobUp));
+    for (int i = 0; i < 250; ++i) ASSERT_TRUE(alt.panel.click("ALT", kAltRightKnobDown));
+    alt.panel.frame();
+    EXPECT_THAT(alt.panel.sim().keys(), IsEmpty());
+    for (int n = 1; n <= alt.panel.element_count("ALT"); ++n) EXPECT_EQ(alt.panel.value("ALT", n), before[n - 1]) << n;
+    EXPECT_FALSE(alt.panel.click("ALT", {150, 150}));  // the dial takes no click
+}
+
+}  // namespace
+}  // namespace vorlan::flight
