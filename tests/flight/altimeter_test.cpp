@@ -49,7 +49,7 @@ TEST(Altimeter, InchesCounterShowsFourDigitsAndItsLastOneSteps) {
         {"29.929: and still 2",                                 29.929,       {20, 90, 90, 20}},
         {"29.995: the left three roll on, the right one waits", 29.995,       {25, 95, 95, 90}},
         {"30.00",                                               30.0,         {30, 0, 0, 0}},
-        {"negative shows 0000",                                 -1.0,         {0, 0, 0, 0}},
+        {"negative shows 0000",                                 -1.23,        {0, 0, 0, 0}},
         {"no number shows 0000",                                std::nan(""), {0, 0, 0, 0}},
     };
     for (const CounterCase& c : cases) {
