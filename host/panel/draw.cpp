@@ -59,9 +59,11 @@ void Panel::draw_element(Placed& gauge, size_t index) {
         case KIND_NEEDLE: {
             auto* needle = reinterpret_cast<Needle*>(element);
             fill(*this, needle->source);
-            view.value   = axis(element, needle->source, needle->update);
-            view.degrees = turn_needle(gauge.turns[index], needle_degrees(gauge.records.elements[index].table, view.value),
-                                       needle->max_degrees_per_tick, sim_.ticks());
+            view.value        = axis(element, needle->source, needle->update);
+            view.source_value = needle->source.value;
+            view.degrees      = turn_needle(gauge.turns[index],
+                                            needle_degrees(gauge.records.elements[index].table, view.value),
+                                            needle->max_degrees_per_tick, sim_.ticks());
             break;
         }
         case KIND_SLIDER:
@@ -70,7 +72,8 @@ void Panel::draw_element(Placed& gauge, size_t index) {
         case KIND_ICON: {
             auto* icon = reinterpret_cast<Icon*>(element);
             fill(*this, icon->source);
-            view.value = axis(element, icon->source, icon->update);
+            view.value        = axis(element, icon->source, icon->update);
+            view.source_value = icon->source.value;
             const double index_value = std::trunc(view.value);
             view.image_index = index_value >= 0 && index_value < icon->image_count ? int64_t(index_value) : -1;
             view.image       = view.image_index >= 0 ? int64_t(icon->element.bitmap_id) + view.image_index : -1;

@@ -120,6 +120,9 @@ struct ElementView {
     int64_t  image       = -1;  // the bitmap an icon shows, or -1 for none
     int64_t  image_index = -1;  // its index among the icon's images, or -1 for none
     uint32_t image_flags = 0;   // as they stood after the update functions ran
+    // Needles and icons: their own variable as the update function left it
+    // (a function may write its own figure there).
+    double   source_value = 0;
 };
 
 // ---------------------------------------------------------------- sound
