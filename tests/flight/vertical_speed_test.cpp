@@ -40,6 +40,18 @@ TEST(VerticalSpeed, ShowsFeetPerMinuteHeldWithinTheDial) {
     }
 }
 
+// The needle's own variable keeps the feet per minute, unclamped; the host
+// reads the simulator's value into it afresh for every update.
+TEST(VerticalSpeed, NeedleKeepsTheFeetPerMinuteInItsVariable) {
+    Instruments vsi({"VSI"});
+    vsi.show({{kVerticalSpeed, sim_units(8000.0)}});
+    EXPECT_NEAR(vsi.panel.element("VSI", kNeedle).source_value, 8000.0, 1e-9);
+    vsi.panel.frame(3);
+    EXPECT_NEAR(vsi.panel.element("VSI", kNeedle).source_value, 8000.0, 1e-9);
+    vsi.show({{kVerticalSpeed, sim_units(-250.0)}});
+    EXPECT_NEAR(vsi.panel.element("VSI", kNeedle).source_value, -250.0, 1e-9);
+}
+
 TEST(VerticalSpeed, NeedlePointsAtTheDialAndBetweenItsMarks) {
     Instruments vsi({"VSI"});
     // The first frame draws the needle where it belongs at once.
