@@ -154,5 +154,49 @@ TEST(Altimeter, RightKnobChangesNothingAPilotCanSee) {
     EXPECT_FALSE(alt.panel.click("ALT", {150, 150}));  // the dial takes no click
 }
 
+TEST(Altimeter, RecordsAsTheHostReadsThem) {
+    Panel panel;
+    panel.place("ALT");
+    const GaugeRecords& alt = panel.records("ALT");
+    EXPECT_FALSE(alt.has_service);
+    expect_chain(alt, {{KIND_STATIC_IMAGE, 5376, 1, 0, 0, 0, 0, 0x1},
+                       {KIND_STATIC_IMAGE, 5408, 1, 0, 0, 0, 0, 0x4003},
+                       {KIND_MOVING_IMAGE, 16400, 2, 114, 187, 0, 0, 0x4003},
+                       {KIND_MOVING_IMAGE, 16400, 2, 126, 187, 0, 0, 0x4003},
+                       {KIND_MOVING_IMAGE, 16400, 2, 138, 187, 0, 0, 0x4003},
+                       {KIND_MOVING_IMAGE, 16400, 2, 150, 187, 0, 0, 0x4003},
+                       {KIND_MOVING_IMAGE, 16400, 2, 114, 67, 0, 0, 0x4003},
+                       {KIND_MOVING_IMAGE, 16400, 2, 126, 67, 0, 0, 0x4003},
+                       {KIND_MOVING_IMAGE, 16400, 2, 138, 67, 0, 0, 0x4003},
+                       {KIND_MOVING_IMAGE, 16400, 2, 150, 67, 0, 0, 0x4003},
+                       {KIND_MOVING_IMAGE, 5424, 2, 167, 100, 0, 0, 0x4003},
+                       {KIND_NEEDLE, 5392, 1, 136, 136, 41, 12, 0x4003}});
+    // The drums move in y only, their x functions fetching the setting: the
+    // digit strip's drums on 0 .. 90, the MB units on 0 .. 9.
+    for (int n = 3; n <= 10; ++n) {
+        SCOPED_TRACE(n);
+        const std::vector<SourceRecord>& drum = alt.elements[n - 1].sources;
+        EXPECT_EQ(std::make_tuple(drum[0].sim_var, drum[0].has_update, drum[0].min, drum[0].max),
+                  std::make_tuple(0u, true, 0.0, 0.0));
+        EXPECT_EQ(std::make_tuple(drum[1].sim_var, drum[1].has_update, drum[1].min, drum[1].max),
+                  std::make_tuple(0u, true, 0.0, n == 10 ? 9.0 : 90.0));
+    }
+    // The tape's range falls from 46500 to -500.
+    const std::vector<SourceRecord>& tape = alt.elements[kTape - 1].sources;
+    EXPECT_EQ(std::make_tuple(tape[0].has_update, tape[0].min, tape[0].max), std::make_tuple(true, 0.0, 0.0));
+    EXPECT_EQ(std::make_tuple(tape[1].sim_var, tape[1].has_update, tape[1].min, tape[1].max),
+              std::make_tuple(0x4Au, true, 46500.0, -500.0));
+    const ElementRecord& pointer = alt.elements[kPointer - 1];
+    EXPECT_EQ(std::make_tuple(pointer.sources[0].sim_var, pointer.sources[0].has_update), std::make_tuple(0x4Au, true));
+    EXPECT_EQ(pointer.max_degrees_per_tick, 0);
+    ASSERT_EQ(pointer.table.size(), 2u);
+    EXPECT_EQ(std::make_tuple(pointer.table[1].x, pointer.table[1].y, pointer.table[1].value),
+              std::make_tuple(130, 40, 995.0));
+    expect_knobs(alt, {{36, 225, 30, 50, CURSOR_UP, 0x20200000, kBaroUp},
+                       {5, 225, 30, 50, CURSOR_DOWN, 0x20200000, kBaroDown},
+                       {208, 225, 40, 50, CURSOR_UP, 0x20200000, 0},
+                       {248, 225, 40, 50, CURSOR_DOWN, 0x20200000, 0}});
+}
+
 }  // namespace
 }  // namespace vorlan::flight

@@ -100,5 +100,33 @@ TEST(Rmi, CompassCardTurnsWithTheHeading) {
     EXPECT_EQ(rmi.panel.element("RMI", kCard).angle, 273.5);
 }
 
+TEST(Rmi, RecordsAsTheHostReadsThem) {
+    Panel panel;
+    panel.place("RMI");
+    const GaugeRecords& rmi = panel.records("RMI");
+    EXPECT_FALSE(rmi.has_service);
+    expect_chain(rmi, {{KIND_STATIC_IMAGE, 5632, 1, 0, 0, 0, 0, 0x1},
+                       {KIND_SPRITE, 5680, 2, 20, 20, 135, 134, 0x4003},
+                       {KIND_NEEDLE, 5664, 1, 134, 134, 93, 13, 0x4003},
+                       {KIND_NEEDLE, 5648, 1, 134, 134, 93, 13, 0x4003},
+                       {KIND_ICON, 5712, 1, 46, 178, 0, 0, 0x4003},
+                       {KIND_NEEDLE, 5696, 1, 32, 32, 24, 24, 0x4003}});
+    const ElementRecord& card = rmi.elements[kCard - 1];
+    EXPECT_EQ(std::make_tuple(card.sources[2].sim_var, card.sources[2].has_update, card.sources[2].scale),
+              std::make_tuple(0x51u, false, 1.0));
+    EXPECT_EQ(std::make_pair(card.texture_scale_x, card.texture_scale_y), std::make_pair(1.2f, 1.2f));
+    // Each pointer names its own bearing; the knob shows the module's angle.
+    const std::pair<int, uint32_t> own[] = {{kDoublePointer, kDoubleBearing}, {kSinglePointer, kSingleBearing},
+                                            {kFlag, kGyroWarning}, {kSelector, 0}};
+    for (const auto& [n, var] : own) {
+        EXPECT_EQ(std::make_tuple(rmi.elements[n - 1].sources[0].sim_var, rmi.elements[n - 1].sources[0].has_update),
+                  std::make_tuple(var, true))
+            << n;
+        EXPECT_TRUE(rmi.elements[n - 1].table.empty());
+        EXPECT_EQ(rmi.elements[n - 1].max_degrees_per_tick, 0);
+    }
+    expect_knobs(rmi, {{6, 12, 20, 32, CURSOR_UP, 0x20200000, 0}, {28, 12, 20, 32, CURSOR_DOWN, 0x20200000, 0}});
+}
+
 }  // namespace
 }  // namespace vorlan::flight

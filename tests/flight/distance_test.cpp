@@ -58,5 +58,34 @@ TEST(Distance, ReadoutsTakeNoClick) {
     }
 }
 
+// The drums take the distance from their own variable, on 0 .. 99 and the
+// units on 0 .. 9.99; the flag has one image and no variable.
+TEST(Distance, RecordsAsTheHostReadsThem) {
+    for (const char* gauge : {"DME1", "DME2"}) {
+        SCOPED_TRACE(gauge);
+        const uint32_t distance = std::string(gauge) == "DME1" ? kDme1Distance : kDme2Distance;
+        Panel panel;
+        panel.place(gauge);
+        const GaugeRecords& dme = panel.records(gauge);
+        EXPECT_FALSE(dme.has_service);
+        EXPECT_TRUE(dme.mouse.empty());
+        expect_chain(dme, {{KIND_STATIC_IMAGE, 6144, 1, 0, 0, 0, 0, 0x1},
+                           {KIND_STATIC_IMAGE, 6160, 1, 0, 0, 0, 0, 0x4003},
+                           {KIND_ICON, 6176, 1, 20, 34, 0, 0, 0x4003},
+                           {KIND_MOVING_IMAGE, 6192, 2, 20, 23, 0, 0, 0x4003},
+                           {KIND_MOVING_IMAGE, 6192, 2, 47, 23, 0, 0, 0x4003},
+                           {KIND_MOVING_IMAGE, 6208, 2, 73, 20, 0, 0, 0x4003}});
+        EXPECT_EQ(std::make_tuple(dme.elements[2].sources[0].sim_var, dme.elements[2].sources[0].has_update),
+                  std::make_tuple(0u, true));
+        for (int n = 4; n <= 6; ++n) {
+            const std::vector<SourceRecord>& drum = dme.elements[n - 1].sources;
+            EXPECT_EQ(std::make_tuple(drum[0].sim_var, drum[0].has_update, drum[0].max), std::make_tuple(0u, true, 0.0));
+            EXPECT_EQ(std::make_tuple(drum[1].sim_var, drum[1].has_update, drum[1].min, drum[1].max),
+                      std::make_tuple(distance, true, 0.0, n == 6 ? 9.99 : 99.0))
+                << n;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vorlan::flight

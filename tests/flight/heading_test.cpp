@@ -169,5 +169,90 @@ TEST(Hsi, KnobsSetCourseAndHeadingBugInTheSimulator) {
     EXPECT_THAT(panel.panel.sim().keys(), IsEmpty());
 }
 
+// A sprite's sources: x, y and angle, each a variable, whether a function
+// computes it, and its scale.
+using SpriteSources = std::vector<std::tuple<uint32_t, bool, double>>;
+
+SpriteSources sources_of(const ElementRecord& sprite) {
+    SpriteSources sources;
+    for (const SourceRecord& s : sprite.sources) sources.emplace_back(s.sim_var, s.has_update, s.scale);
+    return sources;
+}
+
+TEST(Hsi, RecordsAsTheHostReadsThem) {
+    Panel panel;
+    panel.place("HSI");
+    const GaugeRecords& hsi = panel.records("HSI");
+    EXPECT_FALSE(hsi.has_service);
+    expect_chain(hsi, {{KIND_STATIC_IMAGE, 4864, 1, 0, 0, 0, 0, 0x1},
+                       {KIND_SPRITE, 4896, 2, 22, 22, 150, 150, 0x4003},
+                       {KIND_NEEDLE, 4928, 1, 150, 150, 8, 128, 0x4003},
+                       {KIND_NEEDLE, 4944, 1, 150, 150, 13, 45, 0x4003},
+                       {KIND_NEEDLE, 4912, 1, 150, 150, 89, 106, 0x4003},
+                       {KIND_SPRITE, 4880, 2, 22, 22, 150, 150, 0x4003}});
+    const ElementRecord& card = hsi.elements[kHsi.card - 1];
+    const ElementRecord& bar  = hsi.elements[kHsi.bar - 1];
+    EXPECT_EQ(sources_of(card), (SpriteSources{{0, false, 0}, {0, false, 0}, {0x51, false, 1}}));
+    EXPECT_EQ(sources_of(bar), (SpriteSources{{0, false, 0}, {0x28, false, -0.682813}, {0x2D, true, 1}}));
+    EXPECT_EQ(std::make_pair(card.texture_scale_x, card.texture_scale_y), std::make_pair(0.98f, 0.98f));
+    EXPECT_EQ(std::make_pair(bar.texture_scale_x, bar.texture_scale_y), std::make_pair(1.5f, 1.5f));
+    // The gyro's failure on both sprites, and on nothing else.
+    for (const ElementRecord& e : hsi.elements) {
+        SCOPED_TRACE(e.number);
+        if (e.kind != KIND_SPRITE) {
+            EXPECT_TRUE(e.failures.empty());
+            continue;
+        }
+        ASSERT_EQ(e.failures.size(), 1u);
+        EXPECT_EQ(std::make_tuple(e.failures[0].key, e.failures[0].action), std::make_tuple(0x08u, 0u));
+    }
+    // The pointers are the module's: no variable, no table, no turn limit.
+    for (int n : {kHsi.bug, kHsi.to_from, kHsi.course}) {
+        const ElementRecord& pointer = hsi.elements[n - 1];
+        EXPECT_EQ(std::make_tuple(pointer.sources[0].sim_var, pointer.sources[0].has_update), std::make_tuple(0u, true));
+        EXPECT_TRUE(pointer.table.empty());
+        EXPECT_EQ(pointer.max_degrees_per_tick, 0);
+    }
+    expect_knobs(hsi, {{227, 234, 32, 65, CURSOR_DOWN, 0x20200000, kCourse1Down},
+                       {260, 234, 32, 65, CURSOR_UP, 0x20200000, kCourse1Up},
+                       {12, 234, 32, 65, CURSOR_DOWN, 0x20200000, kHeadingSelectDown},
+                       {45, 234, 32, 65, CURSOR_UP, 0x20200000, kHeadingSelectUp}});
+}
+
+TEST(Hsi, SperryRecordsAsTheHostReadsThem) {
+    Panel panel;
+    panel.place("SPERRY_HSI");
+    const GaugeRecords& sperry = panel.records("SPERRY_HSI");
+    EXPECT_FALSE(sperry.has_service);
+    expect_chain(sperry, {{KIND_STATIC_IMAGE, 14592, 1, 0, 0, 0, 0, 0x1},
+                          {KIND_SPRITE, 14624, 2, 75, 87, 203, 218, 0x4003},
+                          {KIND_SLIDER, 14688, 1, 357, 216, 0, 0, 0x4003},
+                          {KIND_NEEDLE, 14656, 1, 203, 218, 16, 130, 0x4003},
+                          {KIND_NEEDLE, 14640, 1, 203, 218, 89, 106, 0x4003},
+                          {KIND_NEEDLE, 14672, 1, 203, 218, 13, 54, 0x4003},
+                          {KIND_SPRITE, 14608, 2, 75, 87, 203, 218, 0x4003},
+                          {KIND_ICON, 6176, 1, 20, 34, 0, 0, 0x4003},
+                          {KIND_MOVING_IMAGE, 6192, 2, 284, 55, 0, 0, 0x4003},
+                          {KIND_MOVING_IMAGE, 6192, 2, 310, 55, 0, 0, 0x4003},
+                          {KIND_MOVING_IMAGE, 6208, 2, 333, 51, 0, 0, 0x4003},
+                          {KIND_ICON, 6176, 1, 20, 34, 0, 0, 0x4003},
+                          {KIND_MOVING_IMAGE, 6192, 2, 42, 55, 0, 0, 0x4003},
+                          {KIND_MOVING_IMAGE, 6192, 2, 67, 55, 0, 0, 0x4003},
+                          {KIND_MOVING_IMAGE, 6208, 2, 91, 51, 0, 0, 0x4003}});
+    const ElementRecord& card = sperry.elements[kSperry.card - 1];
+    const ElementRecord& bar  = sperry.elements[kSperry.bar - 1];
+    EXPECT_EQ(sources_of(card), (SpriteSources{{0, false, 0}, {0, false, 0}, {0x51, false, 1}}));
+    EXPECT_EQ(sources_of(bar), (SpriteSources{{0, false, 0}, {0x28, false, -0.632813}, {0x2D, true, 1}}));
+    EXPECT_EQ(std::make_pair(card.texture_scale_x, card.texture_scale_y), std::make_pair(1.0f, 1.0f));
+    EXPECT_EQ(std::make_pair(bar.texture_scale_x, bar.texture_scale_y), std::make_pair(1.5f, 1.5f));
+    for (const ElementRecord& e : sperry.elements) EXPECT_TRUE(e.failures.empty()) << e.number;
+    const std::vector<SourceRecord>& glideslope = sperry.elements[2].sources;
+    EXPECT_EQ(std::make_tuple(glideslope[1].sim_var, glideslope[1].has_update, glideslope[1].scale),
+              std::make_tuple(0x29u, false, 0.6));
+    EXPECT_EQ(std::make_tuple(glideslope[0].sim_var, glideslope[0].scale), std::make_tuple(0u, 0.0));
+    expect_knobs(sperry, {{302, 315, 45, 45, CURSOR_DOWN, 0x20200000, kHeadingSelectDown},
+                          {353, 315, 45, 45, CURSOR_UP, 0x20200000, kHeadingSelectUp}});
+}
+
 }  // namespace
 }  // namespace vorlan::flight

@@ -52,5 +52,24 @@ TEST(MarkerLamps, TakeNoClick) {
     EXPECT_THAT(markers.panel.sim().keys(), testing::IsEmpty());
 }
 
+TEST(MarkerLamps, RecordsAsTheHostReadsThem) {
+    const struct {
+        const char* gauge;
+        uint32_t    background, lamps;
+    } gauges[] = {{"OMI", 9040, 9056}, {"OMI2", 14336, 14352}};
+    for (const auto& g : gauges) {
+        SCOPED_TRACE(g.gauge);
+        Panel panel;
+        panel.place(g.gauge);
+        const GaugeRecords& markers = panel.records(g.gauge);
+        EXPECT_FALSE(markers.has_service);
+        expect_chain(markers, {{KIND_STATIC_IMAGE, g.background, 1, 0, 0, 0, 0, 0x1},
+                               {KIND_ICON, g.lamps, 3, 0, 0, 0, 0, 0x7}});
+        EXPECT_EQ(std::make_tuple(markers.elements[1].sources[0].sim_var, markers.elements[1].sources[0].has_update),
+                  std::make_tuple(kMarkerBeacon, true));
+        expect_knobs(markers, {});  // a parent row and nothing to click
+    }
+}
+
 }  // namespace
 }  // namespace vorlan::flight

@@ -76,5 +76,25 @@ TEST(VerticalSpeed, NeedleTurnsAtMostSixDegreesATick) {
     EXPECT_NEAR(vsi.panel.element("VSI", kNeedle).degrees, toward(257, 119), 1e-9);
 }
 
+TEST(VerticalSpeed, RecordsAsTheHostReadsThem) {
+    Panel panel;
+    panel.place("VSI");
+    const GaugeRecords& vsi = panel.records("VSI");
+    EXPECT_FALSE(vsi.has_service);
+    EXPECT_TRUE(vsi.mouse.empty());
+    expect_chain(vsi, {{KIND_STATIC_IMAGE, 5120, 1, 0, 0, 0, 0, 0x1},
+                       {KIND_STATIC_IMAGE, 5152, 1, 0, 0, 0, 0, 0x4003},
+                       {KIND_NEEDLE, 5136, 1, 138, 137, 36, 16, 0x4003}});
+    const ElementRecord& needle = vsi.elements[kNeedle - 1];
+    EXPECT_EQ(std::make_tuple(needle.sources[0].sim_var, needle.sources[0].has_update), std::make_tuple(0x41u, true));
+    ASSERT_EQ(needle.table.size(), 26u);
+    EXPECT_EQ(std::make_tuple(needle.table.front().x, needle.table.front().y, needle.table.front().value),
+              std::make_tuple(257, 153, -6000.0));
+    EXPECT_EQ(std::make_tuple(needle.table[13].x, needle.table[13].y, needle.table[13].value),
+              std::make_tuple(14, 136, 0.0));
+    EXPECT_EQ(std::make_tuple(needle.table.back().x, needle.table.back().y, needle.table.back().value),
+              std::make_tuple(257, 119, 6000.0));
+}
+
 }  // namespace
 }  // namespace vorlan::flight
