@@ -4,9 +4,8 @@
 // course pointer, so they follow the heading offset and course pointer of
 // the frame before. No service function.
 //
-// Reads:  the compass card's own variable 0x51; the pointers' variables
-//         (gauges/flight/heading.h), each through this gauge's own records;
-//         the deviation bar's own 0x28 and 0x2D
+// Reads:  the card's, pointers' and bar's variables (gauges/flight/heading.h),
+//         each through this gauge's own records
 // Sends:  0x1007E and 0x1007F, course 1 down and up; 0x10158 and 0x10157,
 //         heading select down and up (the host sends them itself)
 // Writes: the TO/FROM arrow's hidden bit
@@ -24,61 +23,28 @@ constinit FailureRecord gyro_failures[] = {
     {.key = 0},
 };
 
+constexpr HsiLayout layout = {
+    .pointers             = &pointers,
+    .card_at              = {22, 22},
+    .centre               = {150, 150},
+    .card                 = 4896,
+    .card_scale           = 0.98f,
+    .heading_bug          = 4928,
+    .heading_bug_pivot    = {8, 128},
+    .course_pointer       = 4912,
+    .course_pointer_pivot = {89, 106},
+    .to_from_arrow        = 4944,
+    .to_from_arrow_pivot  = {13, 45},
+    .deviation_bar        = 4880,
+    .deviation_scale      = -0.682813,
+    .failures             = gyro_failures,
+};
+
 constexpr ImageDesc face = {.bitmap = 4864, .flags = IMAGE_KEYED};
 
-constexpr SpriteDesc compass_card = {
-    .bitmap          = 4896,
-    .at              = {22, 22},
-    .centre          = {150, 150},
-    .texture_scale_x = 0.98f,
-    .texture_scale_y = 0.98f,
-    .source_angle    = 0x51,  // heading, degrees
-    .scale_angle     = 1.0,
-    .flags           = IMAGE_INSTRUMENT,
-    .failures        = gyro_failures,
-};
-
-constexpr NeedleDesc heading_bug = {
-    .bitmap = 4928,
-    .at     = {150, 150},
-    .pivot  = {8, 128},
-    .update = hsi_bug_pointer<pointers>,
-    .flags  = IMAGE_INSTRUMENT,
-};
-
-constexpr NeedleDesc to_from_arrow = {
-    .bitmap = 4944,
-    .at     = {150, 150},
-    .pivot  = {13, 45},
-    .update = hsi_to_from_arrow<pointers>,
-    .flags  = IMAGE_INSTRUMENT,
-};
-
-constexpr NeedleDesc course_pointer = {
-    .bitmap = 4912,
-    .at     = {150, 150},
-    .pivot  = {89, 106},
-    .update = hsi_course_pointer<pointers>,
-    .flags  = IMAGE_INSTRUMENT,
-};
-
-constexpr SpriteDesc deviation_bar = {
-    .bitmap          = 4880,
-    .at              = {22, 22},
-    .centre          = {150, 150},
-    .texture_scale_x = 1.5f,
-    .texture_scale_y = 1.5f,
-    .source_y        = HSI_LATERAL_DEVIATION,
-    .scale_y         = -0.682813,
-    .source_angle    = HSI_BAR_COURSE,
-    .update_angle    = hsi_deviation_bar<pointers>,
-    .scale_angle     = 1.0,
-    .flags           = IMAGE_INSTRUMENT,
-    .failures        = gyro_failures,
-};
-
 // Each element drawn on top of the one before.
-using Elements = chain<face, compass_card, heading_bug, to_from_arrow, course_pointer, deviation_bar>;
+using Elements = chain<face, compass_card_of<layout>, heading_bug_of<layout>, to_from_arrow_of<layout>,
+                       course_pointer_of<layout>, deviation_bar_of<layout>>;
 
 // The course knob on the right, the heading knob on the left; all repeat
 // while held.

@@ -4,10 +4,9 @@
 // or HSI. The heading bug is drawn before the course pointer, so it follows
 // the heading offset of the frame before. No service function.
 //
-// Reads:  the compass card's own variable 0x51; the glideslope pointer's own
-//         0x29; the pointers' variables (gauges/flight/heading.h), each
-//         through this gauge's own records; the deviation bar's own 0x28 and
-//         0x2D; the distance drums' own 0x23 and 0x1F
+// Reads:  the card's, pointers' and bar's variables (gauges/flight/heading.h),
+//         each through this gauge's own records; the glideslope pointer's own
+//         0x29; the distance drums' own 0x23 and 0x1F
 // Sends:  0x10158 and 0x10157, heading select down and up (the host sends
 //         them itself)
 // Writes: the TO/FROM arrow's hidden bit
@@ -20,18 +19,23 @@ constinit HsiPointers pointers = HSI_POINTERS_AT_START;
 
 // ---------------------------------------------------------------- records
 
-constexpr ImageDesc face = {.bitmap = 14592, .flags = IMAGE_KEYED};  // with the DME1 and DME2 windows
-
-constexpr SpriteDesc compass_card = {
-    .bitmap          = 14624,
-    .at              = {75, 87},
-    .centre          = {203, 218},
-    .texture_scale_x = 1.0f,
-    .texture_scale_y = 1.0f,
-    .source_angle    = 0x51,  // heading, degrees
-    .scale_angle     = 1.0,
-    .flags           = IMAGE_INSTRUMENT,
+constexpr HsiLayout layout = {
+    .pointers             = &pointers,
+    .card_at              = {75, 87},
+    .centre               = {203, 218},
+    .card                 = 14624,
+    .card_scale           = 1.0f,
+    .heading_bug          = 14656,
+    .heading_bug_pivot    = {16, 130},
+    .course_pointer       = 14640,
+    .course_pointer_pivot = {89, 106},
+    .to_from_arrow        = 14672,
+    .to_from_arrow_pivot  = {13, 54},
+    .deviation_bar        = 14608,
+    .deviation_scale      = -0.632813,
 };
+
+constexpr ImageDesc face = {.bitmap = 14592, .flags = IMAGE_KEYED};  // with the DME1 and DME2 windows
 
 constexpr SliderDesc glideslope_pointer = {
     .bitmap   = 14688,
@@ -39,44 +43,6 @@ constexpr SliderDesc glideslope_pointer = {
     .source_y = 0x29,  // glideslope deviation
     .scale_y  = 0.6,
     .flags    = IMAGE_INSTRUMENT,
-};
-
-constexpr NeedleDesc heading_bug = {
-    .bitmap = 14656,
-    .at     = {203, 218},
-    .pivot  = {16, 130},
-    .update = hsi_bug_pointer<pointers>,
-    .flags  = IMAGE_INSTRUMENT,
-};
-
-constexpr NeedleDesc course_pointer = {
-    .bitmap = 14640,
-    .at     = {203, 218},
-    .pivot  = {89, 106},
-    .update = hsi_course_pointer<pointers>,
-    .flags  = IMAGE_INSTRUMENT,
-};
-
-constexpr NeedleDesc to_from_arrow = {
-    .bitmap = 14672,
-    .at     = {203, 218},
-    .pivot  = {13, 54},
-    .update = hsi_to_from_arrow<pointers>,
-    .flags  = IMAGE_INSTRUMENT,
-};
-
-constexpr SpriteDesc deviation_bar = {
-    .bitmap          = 14608,
-    .at              = {75, 87},
-    .centre          = {203, 218},
-    .texture_scale_x = 1.5f,
-    .texture_scale_y = 1.5f,
-    .source_y        = HSI_LATERAL_DEVIATION,
-    .scale_y         = -0.632813,
-    .source_angle    = HSI_BAR_COURSE,
-    .update_angle    = hsi_deviation_bar<pointers>,
-    .scale_angle     = 1.0,
-    .flags           = IMAGE_INSTRUMENT,
 };
 
 // The DME2 window at the upper right, DME1 at the upper left.
@@ -95,8 +61,8 @@ constexpr DistanceWindow dme1 = {
 };
 
 // Each element drawn on top of the one before.
-using Elements = chain<face, compass_card, glideslope_pointer, heading_bug, course_pointer, to_from_arrow,
-                       deviation_bar,
+using Elements = chain<face, compass_card_of<layout>, glideslope_pointer, heading_bug_of<layout>,
+                       course_pointer_of<layout>, to_from_arrow_of<layout>, deviation_bar_of<layout>,
                        distance_flag<dme2>, distance_hundreds<dme2>, distance_tens<dme2>, distance_units<dme2>,
                        distance_flag<dme1>, distance_hundreds<dme1>, distance_tens<dme1>, distance_units<dme1>>;
 

@@ -1,6 +1,8 @@
-// The pointers of the two horizontal situation indicators, HSI and
-// SPERRY_HSI, written once: each gauge keeps its own set of pointer state
-// and of variable records, and names it in its pointers' functions.
+// The two horizontal situation indicators, HSI and SPERRY_HSI, written
+// once: the compass card, the heading bug, the course pointer, the TO/FROM
+// arrow and the deviation bar. Each gauge says where its parts stand and
+// keeps its own set of pointer state and variable records; its own file
+// puts the parts in its drawing order, with what else it has.
 //
 // The course pointer turns by the course less the heading, one degree to the
 // left and a full turn on (crs - hdg + 719), so it stays above zero for every
@@ -10,10 +12,10 @@
 // round for FROM) and is hidden while there is no indication. The angles are
 // whole degrees, held and returned as unsigned values.
 //
-// Reads:  afresh: 0x51 heading and 0x2D course (course pointer), 0x6B
-//         heading bug (heading bug), 0x355 TO/FROM (arrow); the deviation
-//         bar uses the heading as the course pointer last read it, and the
-//         course from its own rotation variable
+// Reads:  the compass card's own variable 0x51; afresh: 0x51 heading and
+//         0x2D course (course pointer), 0x6B heading bug (heading bug), 0x355
+//         TO/FROM (arrow); the deviation bar's own 0x28 and 0x2D, and the
+//         heading as the course pointer last read it
 // Writes: the TO/FROM arrow's hidden bit
 #pragma once
 
@@ -79,3 +81,82 @@ double VORLAN_CALL hsi_deviation_bar(Element* element) {
     const double course = reinterpret_cast<Sprite*>(element)->source_angle.value;
     return (P.heading.value + 90.5) - course;
 }
+
+// ---------------------------------------------------------------- records
+
+// Where a gauge's parts stand. The needles turn about the card's centre.
+struct HsiLayout {
+    HsiPointers*   pointers;  // the gauge's own
+    Point          card_at;   // where the card's and the bar's textures lie
+    Point          centre;    // their texture centre, and the needles' place
+    uint32_t       card;      // bitmaps, each with its pivot
+    float          card_scale;
+    uint32_t       heading_bug;
+    Point          heading_bug_pivot;
+    uint32_t       course_pointer;
+    Point          course_pointer_pivot;
+    uint32_t       to_from_arrow;
+    Point          to_from_arrow_pivot;
+    uint32_t       deviation_bar;
+    double         deviation_scale;  // the bar's move per unit of lateral deviation
+    FailureRecord* failures;         // the gyro's, on the card and the bar; or none
+};
+
+// The bar's texture is drawn half as large again on both gauges.
+inline constexpr float HSI_BAR_TEXTURE_SCALE = 1.5f;
+
+template <const HsiLayout& L>
+inline constexpr SpriteDesc compass_card_of = {
+    .bitmap          = L.card,
+    .at              = L.card_at,
+    .centre          = L.centre,
+    .texture_scale_x = L.card_scale,
+    .texture_scale_y = L.card_scale,
+    .source_angle    = 0x51,  // heading, degrees
+    .scale_angle     = 1.0,
+    .flags           = IMAGE_INSTRUMENT,
+    .failures        = L.failures,
+};
+
+template <const HsiLayout& L>
+inline constexpr NeedleDesc heading_bug_of = {
+    .bitmap = L.heading_bug,
+    .at     = L.centre,
+    .pivot  = L.heading_bug_pivot,
+    .update = hsi_bug_pointer<*L.pointers>,
+    .flags  = IMAGE_INSTRUMENT,
+};
+
+template <const HsiLayout& L>
+inline constexpr NeedleDesc course_pointer_of = {
+    .bitmap = L.course_pointer,
+    .at     = L.centre,
+    .pivot  = L.course_pointer_pivot,
+    .update = hsi_course_pointer<*L.pointers>,
+    .flags  = IMAGE_INSTRUMENT,
+};
+
+template <const HsiLayout& L>
+inline constexpr NeedleDesc to_from_arrow_of = {
+    .bitmap = L.to_from_arrow,
+    .at     = L.centre,
+    .pivot  = L.to_from_arrow_pivot,
+    .update = hsi_to_from_arrow<*L.pointers>,
+    .flags  = IMAGE_INSTRUMENT,
+};
+
+template <const HsiLayout& L>
+inline constexpr SpriteDesc deviation_bar_of = {
+    .bitmap          = L.deviation_bar,
+    .at              = L.card_at,
+    .centre          = L.centre,
+    .texture_scale_x = HSI_BAR_TEXTURE_SCALE,
+    .texture_scale_y = HSI_BAR_TEXTURE_SCALE,
+    .source_y        = HSI_LATERAL_DEVIATION,
+    .scale_y         = L.deviation_scale,
+    .source_angle    = HSI_BAR_COURSE,
+    .update_angle    = hsi_deviation_bar<*L.pointers>,
+    .scale_angle     = 1.0,
+    .flags           = IMAGE_INSTRUMENT,
+    .failures        = L.failures,
+};
