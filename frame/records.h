@@ -127,6 +127,7 @@ inline constexpr uint32_t IMAGE_SWITCH_PANEL = IMAGE_PANEL | IMAGE_KEYED;       
 inline constexpr uint32_t IMAGE_MOVING       = IMAGE_REDRAWN | IMAGE_KEYED;                 // 0x3
 inline constexpr uint32_t IMAGE_LAMP         = IMAGE_LIT | IMAGE_REDRAWN | IMAGE_KEYED;     // 0x7
 inline constexpr uint32_t IMAGE_INSTRUMENT   = IMAGE_BACKLIT | IMAGE_REDRAWN | IMAGE_KEYED; // 0x4003
+inline constexpr uint32_t IMAGE_BACKLIT_FACE = IMAGE_BACKLIT | IMAGE_KEYED;                 // 0x4001: a backlit dial, never redrawn
 
 struct FailureRecord {
     uint32_t key;  // 0 ends a list
