@@ -6,9 +6,12 @@
 namespace vorlan {
 namespace {
 
-std::array<std::span<const Reaction>, 4> all_reactions() {
-    return {electrical_reactions(), lighting_reactions(), engine_reactions(), navigation_reactions()};
+std::array<std::span<const Reaction>, 5> all_reactions() {
+    return {electrical_reactions(), lighting_reactions(), engine_reactions(), navigation_reactions(),
+            airframe_reactions()};
 }
+
+std::array<std::span<const Model>, 2> all_models() { return {engine_models(), airframe_models()}; }
 
 }  // namespace
 
@@ -68,7 +71,8 @@ uint32_t Sim::ticks() const {
 void Sim::tick() {
     set(VAR_TICK, get(VAR_TICK) + 1.0);
     if (!reactive_) return;
-    for (Model model : engine_models()) model(*this);
+    for (std::span<const Model> models : all_models())
+        for (Model model : models) model(*this);
 }
 
 }  // namespace vorlan

@@ -33,6 +33,8 @@ std::span<const Reaction> lighting_reactions();
 std::span<const Reaction> engine_reactions();
 std::span<const Reaction> navigation_reactions();
 std::span<const Model>    engine_models();
+std::span<const Reaction> airframe_reactions();
+std::span<const Model>    airframe_models();
 
 inline constexpr uint32_t VAR_TICK = 0x1;
 inline constexpr double   TICKS_PER_SECOND = 18.0;
