@@ -41,7 +41,8 @@ inline void send_key_event(uint32_t event_id, int32_t value = 0) {
 //                          0xEC    (down to off or battery), MECH_CALL      update; START buttons)
 //                                  (the disconnect)
 // sim_throttle_1           0x80    THROTTLE_QUAD (takeoff warning, every
-//                                  update), (GEAR_HANDLE)
+//                                  update), GEAR_HANDLE (the unsafe lamp,
+//                                  every update)
 // sim_on_ground            0x3C    MECH_CALL (every update; every press)
 // sim_altitude_ft          0x4A    (ALT_SEL, ALT_WARN, ALT_SEL60)
 // sim_vertical_speed       0x41    (ALT_SEL, RADALT1, ALT_SEL60)
@@ -49,10 +50,16 @@ inline void send_key_event(uint32_t event_id, int32_t value = 0) {
 // sim_lateral_dev          0x28    (SPERRY_ADI)
 // sim_nav1_course          0x2D    (SPERRY_ADI)
 // sim_heading_deg          0x51    (ADI)
+//
+// A second widely shared record, declared with TOGGLE2:
+//
 // sim_tick                 0x1     MECH_CALL (every update; ordering the     MECH_CALL (calling for ground
-//                                  air cart), (TOGGLE2-6, PITOT, FU_RESET,  power)
-//                                  STALL_TEST, HEATER_INOP, ENGICE_INBD,
-//                                  ENGICE_OUTBD, ENG1ICE_VALVE-ENG4ICE_VALVE)
+//                                  air cart), TOGGLE2-6 (every update;      power)
+//                                  every push), PITOT (a step with power),
+//                                  HEATER_INOP (every update), ENGICE_INBD
+//                                  and ENGICE_OUTBD (a click with power),
+//                                  ENG1ICE_VALVE-ENG4ICE_VALVE (every
+//                                  update), (FU_RESET, STALL_TEST)
 //
 // Other variables that several gauges read, each through records of its own:
 // the tick counter 0x1 (START_SWITCHES, THROTTLE_QUAD), the on-ground flag
@@ -79,7 +86,8 @@ extern SimVar sim_lateral_dev;         // 0x28, from the selected course
 extern SimVar sim_nav1_course;         // 0x2D
 extern SimVar sim_heading_deg;         // 0x51
 
-// The tick counter, 18 ticks a second as the module's rates take it.
+// The tick counter, 18 ticks a second as the module's rates take it
+// (TOGGLE2's).
 extern SimVar sim_tick;                // 0x1
 
 // Reads all four engine-running variables.
