@@ -104,7 +104,9 @@ TEST(GearHandle, ShowsTheSimulatorsHandle) {
     cockpit.panel.sim().set(kGearHandle, 1.0);
     cockpit.panel.frame();
     EXPECT_EQ(cockpit.image(kGear, kHandle), kHandleDown);
-    EXPECT_EQ(cockpit.panel.value(kGear, kHandle), 1.0);
+    cockpit.panel.sim().set(kGearHandle, 0.5);
+    cockpit.panel.frame();
+    EXPECT_EQ(cockpit.panel.value(kGear, kHandle), 0.5);
 }
 
 // A click on the handle makes the host send the gear command; the stand-in
@@ -155,14 +157,21 @@ TEST(GearHandle, AClickSendsTheGearCommandAndTheGearTravels) {
     EXPECT_FALSE(cockpit.unsafe());
 }
 
-// The gear stays where it was put until the first command: the stand-in
-// moves it only after one.
-TEST(GearHandle, TheStandInMovesNoGearWithoutACommand) {
+// The gear stays where it was put until a command, and again once it has
+// arrived: the stand-in moves it only in answer to one.
+TEST(GearHandle, TheStandInMovesTheGearOnlyAfterACommand) {
     Gear cockpit;
-    cockpit.panel.sim().set(kGearNose, 16383);
+    Sim& sim = cockpit.panel.sim();
+    sim.set(kGearNose, 16383);
     cockpit.panel.frame(50);
-    EXPECT_EQ(cockpit.panel.sim().get(kGearNose), 16383);
+    EXPECT_EQ(sim.get(kGearNose), 16383);
     EXPECT_TRUE(cockpit.greens()[1]);
+
+    sim.send_key(kGearUpDown, 0);
+    cockpit.panel.frame(10 * 18);
+    sim.set(kGearNose, 8000);
+    cockpit.panel.frame(50);
+    EXPECT_EQ(sim.get(kGearNose), 8000);
 }
 
 TEST(GearHandle, OnlyTheHandleAreaTakesClicks) {

@@ -45,7 +45,7 @@ TEST(HydraulicPressures, FollowTheEnginesN2) {
         {"all at 20.0",                     {20, 20, 20, 20},         {0,    3000, 2890, 0}},
         {"engine 4 alone at 25",            {0, 0, 0, 25},            {2800, 3000, 2850, 2900}},
         {"engine 1 alone at 20.5",          {20.5, 0, 0, 0},          {2800, 3000, 2850, 2900}},
-        {"engines 2 and 3, whole psi",      {0, 15.7, 12.6, 0},       {0,    3000, 2878, 0}},
+        {"engines 2 and 3, whole psi",      {0, 15.7, 12.9, 0},       {0,    3000, 2878, 0}},
         {"all at 60.5",                     {60.5, 60.5, 60.5, 60.5}, {2800, 3000, 2971, 2900}},
     };
     for (const Case& c : cases) {
