@@ -41,32 +41,19 @@ constexpr IconDesc unsafe_lamp = {
     .flags       = IMAGE_LAMP,
 };
 
-constexpr IconDesc right_green = {
-    .bitmap      = 9536,
-    .at          = {106, 287},
-    .source      = VAR_GEAR_RIGHT,
-    .update      = down_and_locked,
-    .image_count = 1,
-    .flags       = IMAGE_LAMP,
-};
+// A green lamp on the row of three, lit by its gear's own variable.
+constexpr IconDesc green_lamp(uint32_t bitmap, int32_t x, uint32_t gear) {
+    return {.bitmap      = bitmap,
+            .at          = {x, 287},
+            .source      = gear,
+            .update      = down_and_locked,
+            .image_count = 1,
+            .flags       = IMAGE_LAMP};
+}
 
-constexpr IconDesc nose_green = {
-    .bitmap      = 9520,
-    .at          = {73, 287},
-    .source      = VAR_GEAR_NOSE,
-    .update      = down_and_locked,
-    .image_count = 1,
-    .flags       = IMAGE_LAMP,
-};
-
-constexpr IconDesc left_green = {
-    .bitmap      = 9504,
-    .at          = {40, 287},
-    .source      = VAR_GEAR_LEFT,
-    .update      = down_and_locked,
-    .image_count = 1,
-    .flags       = IMAGE_LAMP,
-};
+constexpr IconDesc right_green = green_lamp(9536, 106, VAR_GEAR_RIGHT);
+constexpr IconDesc nose_green  = green_lamp(9520, 73, VAR_GEAR_NOSE);
+constexpr IconDesc left_green  = green_lamp(9504, 40, VAR_GEAR_LEFT);
 
 // Handle up (9488) or down (9489).
 constexpr IconDesc handle = {
