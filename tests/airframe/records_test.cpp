@@ -3,6 +3,7 @@
 // rows, mouse boxes, cursors, help ids, and which gauges have a service
 // function or a mouse list.
 #include "airframe_panel.h"
+#include "record_rows.h"
 
 namespace vorlan::airframe {
 namespace {
@@ -130,40 +131,30 @@ TEST(AirframeRecords, TheAmmeterReadsBetweenItsRows) {
     EXPECT_LT(degrees, rows[2].degrees);
 }
 
-struct MouseProbe {
-    uint32_t kind;
-    int32_t  x, y, width, height;
-    int32_t  cursor;
-    uint32_t help_id;
-    uint32_t mouse_flags;
-    uint32_t key_event;
-    bool     has_action;
-};
-
-constexpr MouseProbe parent(uint32_t help_id) { return {MOUSE_PARENT, 0, 0, 0, 0, CURSOR_NONE, help_id, 0, 0, false}; }
-constexpr MouseProbe child(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t key_event = 0) {
+// A clickable row: a left click with the hand cursor, calling the gauge's
+// function unless it names a key event.
+constexpr MouseRow child(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t key_event = 0) {
     return {MOUSE_CHILD, x, y, w, h, CURSOR_HAND, 0, 0x20000000, key_event, key_event == 0};
 }
-constexpr MouseProbe kEndParent = {MOUSE_END_PARENT, 0, 0, 0, 0, CURSOR_NONE, 0, 0, 0, false};
-constexpr MouseProbe kEnd       = {MOUSE_END, 0, 0, 0, 0, CURSOR_NONE, 0, 0, 0, false};
 
 // Which gauges have a service function and a mouse list, and the lists in
 // full: every clickable row a left click with the hand cursor.
 TEST(AirframeRecords, ServiceFunctionsAndMouseLists) {
     struct Case {
-        const char*             gauge;
-        bool                    has_service;
-        std::vector<MouseProbe> mouse;  // empty: no list
+        const char*           gauge;
+        bool                  has_service;
+        std::vector<MouseRow> mouse;  // empty: no list
     };
-    const std::vector<MouseProbe> none;
+    const std::vector<MouseRow> none;
+    const std::vector<MouseRow> lever = {parent_row(0xAB86), child(0, 0, 30, 36), kEndParent, kEnd};
     const Case cases[] = {
-        {"PITOT",           true,  {parent(0), child(0, 0, 34, 70), child(35, 0, 34, 70), kEndParent, kEnd}},
+        {"PITOT",           true,  {parent_row(0), child(0, 0, 34, 70), child(35, 0, 34, 70), kEndParent, kEnd}},
         {"PITOT_AMPS",      true,  none},
-        {"HEATER_INOP",     true,  {parent(0), kEndParent, kEnd}},
-        {"WINDSHIELD_HEAT", true,  {parent(0), child(0, 0, 25, 36), child(0, 25, 25, 36), kEndParent, kEnd}},
-        {"ENGICE_INBD",     true,  {parent(0xAB86), child(0, 0, 30, 36), kEndParent, kEnd}},
-        {"ENGICE_OUTBD",    true,  {parent(0xAB86), child(0, 0, 30, 36), kEndParent, kEnd}},
-        {"SCOOPS_ICE",      true,  {parent(0xAB86), child(0, 0, 30, 36), kEndParent, kEnd}},
+        {"HEATER_INOP",     true,  {parent_row(0), kEndParent, kEnd}},
+        {"WINDSHIELD_HEAT", true,  {parent_row(0), child(0, 0, 25, 36), child(0, 25, 25, 36), kEndParent, kEnd}},
+        {"ENGICE_INBD",     true,  lever},
+        {"ENGICE_OUTBD",    true,  lever},
+        {"SCOOPS_ICE",      true,  lever},
         {"ENG1ICE_VALVE",   true,  none},
         {"ENG2ICE_VALVE",   true,  none},
         {"ENG3ICE_VALVE",   true,  none},
@@ -172,14 +163,14 @@ TEST(AirframeRecords, ServiceFunctionsAndMouseLists) {
         {"HYDBRAKE_PRESS",  false, none},
         {"HYDSYS_PRESS",    false, none},
         {"HYDSPLR_PRESS",   false, none},
-        {"GEAR_HANDLE",     false, {parent(0xAB30), child(10, 62, 120, 200, 0x10022), kEndParent, kEnd}},
-        {"ANTISKID_SW",     true,  {parent(0xAB86), child(0, 0, 30, 36), kEndParent, kEnd}},
-        {"ANTISKID_INOP",   false, {parent(0), kEndParent, kEnd}},
-        {"TOGGLE2",         true,  {parent(0xAB86), child(0, 0, 30, 36), kEndParent, kEnd}},
-        {"TOGGLE3",         true,  {parent(0xAB86), child(0, 0, 30, 36), kEndParent, kEnd}},
-        {"TOGGLE4",         true,  {parent(0xAB86), child(0, 0, 30, 36), kEndParent, kEnd}},
-        {"TOGGLE5",         true,  {parent(0xAB86), child(0, 0, 30, 36), kEndParent, kEnd}},
-        {"TOGGLE6",         true,  {parent(0xAB86), child(0, 0, 30, 36), kEndParent, kEnd}},
+        {"GEAR_HANDLE",     false, {parent_row(0xAB30), child(10, 62, 120, 200, 0x10022), kEndParent, kEnd}},
+        {"ANTISKID_SW",     true,  lever},
+        {"ANTISKID_INOP",   false, {parent_row(0), kEndParent, kEnd}},
+        {"TOGGLE2",         true,  lever},
+        {"TOGGLE3",         true,  lever},
+        {"TOGGLE4",         true,  lever},
+        {"TOGGLE5",         true,  lever},
+        {"TOGGLE6",         true,  lever},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gauge);
@@ -187,19 +178,7 @@ TEST(AirframeRecords, ServiceFunctionsAndMouseLists) {
         panel.place(c.gauge);
         const GaugeRecords& records = panel.records(c.gauge);
         EXPECT_EQ(records.has_service, c.has_service);
-        ASSERT_EQ(records.mouse.size(), c.mouse.size());
-        for (size_t i = 0; i < c.mouse.size(); ++i) {
-            SCOPED_TRACE("mouse row " + std::to_string(i + 1));
-            const MouseRecord& m = records.mouse[i];
-            const MouseProbe&  r = c.mouse[i];
-            EXPECT_EQ(m.kind, r.kind);
-            EXPECT_EQ(std::make_tuple(m.x, m.y, m.width, m.height), std::make_tuple(r.x, r.y, r.width, r.height));
-            EXPECT_EQ(m.cursor, r.cursor);
-            EXPECT_EQ(m.help_id, r.help_id);
-            EXPECT_EQ(m.mouse_flags, r.mouse_flags);
-            EXPECT_EQ(m.key_event, r.key_event);
-            EXPECT_EQ(m.has_action, r.has_action);
-        }
+        expect_mouse(records, c.mouse);
     }
 }
 
