@@ -60,6 +60,8 @@ inline void send_key_event(uint32_t event_id, int32_t value = 0) {
 //                                  and ENGICE_OUTBD (a click with power),
 //                                  ENG1ICE_VALVE-ENG4ICE_VALVE (every
 //                                  update), (FU_RESET, STALL_TEST)
+// sim_clock_seconds        0x5     XPNDR2 (the reply lamp, every update),
+//                                  (OVRSPD_WARN)
 //
 // Other variables that several gauges read, each through records of its own:
 // the tick counter 0x1 (START_SWITCHES, THROTTLE_QUAD), the on-ground flag
@@ -89,6 +91,9 @@ extern SimVar sim_heading_deg;         // 0x51
 // The tick counter, 18 ticks a second as the module's rates take it
 // (TOGGLE2's).
 extern SimVar sim_tick;                // 0x1
+
+// The simulator clock's seconds; its whole part counts up once a second.
+extern SimVar sim_clock_seconds;       // 0x5
 
 // Reads all four engine-running variables.
 inline void read_engines_running() {
