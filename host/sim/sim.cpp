@@ -6,9 +6,16 @@
 namespace vorlan {
 namespace {
 
-std::array<std::span<const Reaction>, 5> all_reactions() {
-    return {electrical_reactions(), lighting_reactions(), engine_reactions(), navigation_reactions(),
-            airframe_reactions()};
+// One system a line.
+std::array<std::span<const Reaction>, 6> all_reactions() {
+    return {
+        electrical_reactions(),
+        lighting_reactions(),
+        engine_reactions(),
+        navigation_reactions(),
+        airframe_reactions(),
+        radio_reactions(),
+    };
 }
 
 std::array<std::span<const Model>, 2> all_models() { return {engine_models(), airframe_models()}; }
