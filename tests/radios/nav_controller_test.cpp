@@ -145,57 +145,39 @@ TEST(TrimWheel, StepsByOneBetweenItsStopsAndRepeatsWhileHeld) {
     EXPECT_THAT(panel.sim().keys(), testing::IsEmpty());
 }
 
+// Pressed and held for two repeats: the tuning, course and heading areas
+// send their event three times, the lights' area once.
 TEST(NavController, AreasMakeTheHostSendTheirKeyEvents) {
     struct Case {
         const char* control;
         MousePoint  point;
         uint32_t    event;
+        bool        repeats;
     };
     const Case cases[] = {
-        {"NAV 1 whole MHz down",   {160, 110}, kNav1Tuning[0]},
-        {"NAV 1 whole MHz up",     {160, 80},  kNav1Tuning[1]},
-        {"NAV 1 fraction down",    {190, 110}, kNav1Tuning[2]},
-        {"NAV 1 fraction up",      {190, 80},  kNav1Tuning[3]},
-        {"NAV 2 whole MHz down",   {460, 110}, kNav2Tuning[0]},
-        {"NAV 2 whole MHz up",     {460, 80},  kNav2Tuning[1]},
-        {"NAV 2 fraction down",    {490, 110}, kNav2Tuning[2]},
-        {"NAV 2 fraction up",      {490, 80},  kNav2Tuning[3]},
-        {"above the NAV 1 window", {160, 10},  lighting::kToggleNavLights},
-        {"COURSE 1 down",          {70, 80},   kCourse1Down},
-        {"COURSE 1 up",            {100, 80},  kCourse1Up},
-        {"COURSE 2 down",          {580, 80},  kCourse2Down},
-        {"COURSE 2 up",            {610, 80},  kCourse2Up},
-        {"heading select down",    {330, 110}, kHeadingBugDown},
-        {"heading select up",      {360, 110}, kHeadingBugUp},
+        {"NAV 1 whole MHz down",   {160, 110}, kNav1Tuning[0], true},
+        {"NAV 1 whole MHz up",     {160, 80},  kNav1Tuning[1], true},
+        {"NAV 1 fraction down",    {190, 110}, kNav1Tuning[2], true},
+        {"NAV 1 fraction up",      {190, 80},  kNav1Tuning[3], true},
+        {"NAV 2 whole MHz down",   {460, 110}, kNav2Tuning[0], true},
+        {"NAV 2 whole MHz up",     {460, 80},  kNav2Tuning[1], true},
+        {"NAV 2 fraction down",    {490, 110}, kNav2Tuning[2], true},
+        {"NAV 2 fraction up",      {490, 80},  kNav2Tuning[3], true},
+        {"above the NAV 1 window", {160, 10},  lighting::kToggleNavLights, false},
+        {"COURSE 1 down",          {70, 80},   kCourse1Down, true},
+        {"COURSE 1 up",            {100, 80},  kCourse1Up, true},
+        {"COURSE 2 down",          {580, 80},  kCourse2Down, true},
+        {"COURSE 2 up",            {610, 80},  kCourse2Up, true},
+        {"heading select down",    {330, 110}, kHeadingBugDown, true},
+        {"heading select up",      {360, 110}, kHeadingBugUp, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
         NavPanel nav;
-        ASSERT_TRUE(nav.panel.click("NAV_CONTROLLER", c.point));
-        EXPECT_EQ(nav.panel.sim().keys(), (Keys{{c.event, 0}}));
-    }
-}
-
-TEST(NavController, TuningAndCourseAreasRepeatWhileHeldTheLightsAreaDoesNot) {
-    struct Case {
-        MousePoint point;
-        uint32_t   event;
-        int        sent;  // pressed and held for two repeats
-    };
-    const Case cases[] = {
-        {{160, 80}, kNav1Tuning[1], 3},
-        {{100, 80}, kCourse1Up, 3},
-        {{360, 110}, kHeadingBugUp, 3},
-        {{160, 10}, lighting::kToggleNavLights, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.event);
-        NavPanel nav;
         ASSERT_TRUE(nav.panel.press("NAV_CONTROLLER", c.point));
         nav.panel.frame(Panel::repeat_frames * 2);
         nav.panel.release();
-        EXPECT_EQ(count_keys(nav.panel.sim().keys(), c.event), c.sent);
-        EXPECT_EQ(nav.panel.sim().keys().size(), static_cast<size_t>(c.sent));
+        EXPECT_EQ(nav.panel.sim().keys(), Keys(c.repeats ? 3 : 1, Key{c.event, 0}));
     }
 }
 

@@ -98,6 +98,8 @@ TEST(Com2, TunesInTheModuleAloneWrappingItsWholeMegahertzAndCarryingItsFraction)
         {"25 kHz steps: .x2, .x5, .x7",     R::kCom2FractionUp,   3,  {1, 30, 40, 5, 7}},
         {"a fourth carries to the tenth",   R::kCom2FractionUp,   1,  {1, 30, 40, 6, 0}},
         {"and back down",                   R::kCom2FractionDown, 1,  {1, 30, 40, 5, 7}},
+        {"down to .x0 without a carry",     R::kCom2FractionDown, 3,  {1, 30, 40, 5, 0}},
+        {"up again",                        R::kCom2FractionUp,   3,  {1, 30, 40, 5, 7}},
         {"whole MHz keeps the fraction",    R::kCom2WholeUp,      1,  {1, 30, 50, 5, 7}},
         {"up to 135.97",                    R::kCom2FractionUp,   16, {1, 30, 50, 9, 7}},
         {"carried past the band",           R::kCom2FractionUp,   1,  {1, 30, 60, 0, 0}},
@@ -124,12 +126,34 @@ TEST(Com2, TunesInTheModuleAloneWrappingItsWholeMegahertzAndCarryingItsFraction)
 }
 
 TEST(Com2, AreasRepeatWhileHeld) {
+    struct Case {
+        const char* what;
+        MousePoint  area;
+        Digits      shown;  // after the press and two repeats
+    };
+    const Case cases[] = {
+        {"whole MHz up, past 135.9",  RadioPanel::kCom2WholeUp,      {1, 10, 90, 0, 0}},
+        {"whole MHz down",            RadioPanel::kCom2WholeDown,    {1, 30, 10, 5, 0}},
+        {"25 kHz up",                 RadioPanel::kCom2FractionUp,   {1, 30, 40, 5, 7}},
+        {"25 kHz down, with a carry", RadioPanel::kCom2FractionDown, {1, 30, 40, 4, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Radios radios({"COM2"});
+        ASSERT_TRUE(radios.panel.press("COM2", c.area));
+        radios.panel.frame(Panel::repeat_frames * 2);
+        radios.panel.release();
+        radios.panel.frame(Panel::repeat_frames);
+        EXPECT_THAT(radios.window("COM2"), Pointwise(DoubleNear(1e-9), c.shown));
+    }
+}
+
+TEST(Com2, TheUpAreasTakeTheRowsBothBoxesHold) {
     Radios radios({"COM2"});
-    ASSERT_TRUE(radios.panel.press("COM2", RadioPanel::kCom2WholeDown));
-    radios.panel.frame(Panel::repeat_frames * 2);
-    radios.panel.release();
-    radios.panel.frame(Panel::repeat_frames);
-    EXPECT_THAT(radios.window("COM2"), ElementsAre(1, 30, 10, 5, 0));
+    radios.panel.click("COM2", {30, 32});
+    radios.panel.click("COM2", {120, 32});
+    radios.panel.frame();
+    EXPECT_THAT(radios.window("COM2"), ElementsAre(1, 30, 50, 5, 2));
 }
 
 // ---------------------------------------------------------------- XPNDR2
@@ -194,6 +218,8 @@ TEST(ReplyLamp, StaysDarkAtStandbyAndOffAndWithoutPower) {
 
 // ---------------------------------------------------------------- key-event areas
 
+// Pressed and held for two repeats: the tuning areas send their event three
+// times, the code-digit areas once.
 TEST(RadioWindows, AreasMakeTheHostSendTheirKeyEvents) {
     struct Case {
         const char* gauge;
@@ -231,28 +257,11 @@ TEST(RadioWindows, AreasMakeTheHostSendTheirKeyEvents) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.gauge) + " at " + std::to_string(c.point.x) + "," + std::to_string(c.point.y));
         Radios radios({c.gauge});
-        ASSERT_TRUE(radios.panel.click(c.gauge, c.point));
-        EXPECT_EQ(radios.panel.sim().keys(), (Keys{{c.event, 0}}));
-    }
-}
-
-TEST(RadioWindows, TuningAreasRepeatWhileHeldTheCodeDigitsDoNot) {
-    struct Case {
-        const char* gauge;
-        MousePoint  point;
-        int         sent;  // pressed and held for two repeats
-    };
-    const Case cases[] = {
-        {"NAV1", {60, 10}, 3}, {"NAV2", {120, 50}, 3}, {"COM1", {120, 10}, 3},
-        {"ADF", {85, 50}, 3},  {"XPNDR2", {130, 50}, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.gauge);
-        Radios radios({c.gauge});
         ASSERT_TRUE(radios.panel.press(c.gauge, c.point));
         radios.panel.frame(Panel::repeat_frames * 2);
         radios.panel.release();
-        EXPECT_EQ(radios.panel.sim().keys().size(), static_cast<size_t>(c.sent));
+        const int sent = std::string(c.gauge) == "XPNDR2" ? 1 : 3;
+        EXPECT_EQ(radios.panel.sim().keys(), Keys(sent, Key{c.event, 0}));
     }
 }
 
