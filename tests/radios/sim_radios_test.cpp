@@ -1,5 +1,7 @@
 // The simulator stand-in's radios: what the tuning key events make of the
 // frequencies, courses and transponder code it holds.
+#include <span>
+
 #include "support.h"
 #include "vocabulary/radios.h"
 
@@ -15,6 +17,23 @@ struct BcdStep {
     uint32_t    before;
     uint32_t    after;
 };
+
+// Each step from a fresh simulator: the variable as it was, one key event,
+// the variable after, and no other radio touched.
+void expect_steps(std::span<const BcdStep> cases) {
+    for (const BcdStep& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sim sim;
+        sim.set_bcd(c.var, c.before);
+        sim.send_key(c.event, 0);
+        EXPECT_EQ(sim.get_bcd(c.var), c.after) << std::hex << sim.get_bcd(c.var);
+        for (uint32_t other : {kNav1, kNav2, kCom1, kTransponder}) {
+            if (other != c.var) {
+                EXPECT_EQ(sim.get_bcd(other), 0u) << other;
+            }
+        }
+    }
+}
 
 TEST(SimRadios, VhfKnobsStepWholeMegahertzAndChannelsWithinTheBand) {
     const BcdStep cases[] = {
@@ -40,18 +59,7 @@ TEST(SimRadios, VhfKnobsStepWholeMegahertzAndChannelsWithinTheBand) {
         {"COM 1 25 kHz down past .00",      kCom1Tuning[2], kCom1, 0x1800, 0x1897},
         {"COM 1 nibbles past 9 come in",    kCom1Tuning[2], kCom1, 0xFFFF, 0x3695},
     };
-    for (const BcdStep& c : cases) {
-        SCOPED_TRACE(c.name);
-        Sim sim;
-        sim.set_bcd(c.var, c.before);
-        sim.send_key(c.event, 0);
-        EXPECT_EQ(sim.get_bcd(c.var), c.after) << std::hex << sim.get_bcd(c.var);
-        for (uint32_t other : {kNav1, kNav2, kCom1}) {
-            if (other != c.var) {
-                EXPECT_EQ(sim.get_bcd(other), 0u) << other;
-            }
-        }
-    }
+    expect_steps(cases);
 }
 
 TEST(SimRadios, TransponderKnobsTurnOneOctalDigitEach) {
@@ -62,13 +70,7 @@ TEST(SimRadios, TransponderKnobsTurnOneOctalDigitEach) {
         {"fourth digit",        kCodeDigit[3], kTransponder, 0x1200, 0x1201},
         {"a digit past 7 to 0", kCodeDigit[3], kTransponder, 0x1209, 0x1200},
     };
-    for (const BcdStep& c : cases) {
-        SCOPED_TRACE(c.name);
-        Sim sim;
-        sim.set_bcd(c.var, c.before);
-        sim.send_key(c.event, 0);
-        EXPECT_EQ(sim.get_bcd(c.var), c.after) << std::hex << sim.get_bcd(c.var);
-    }
+    expect_steps(cases);
 }
 
 TEST(SimRadios, AdfKnobsStepHundredsWithThousandsAndTheLowerDigitsAlone) {
