@@ -37,7 +37,8 @@ constexpr Setting trim_wheel = {.value = &fd_pitch_trim, .step = 1, .min = -TRIM
 
 // Each drum's x function reads the course afresh; its y function rolls it:
 // the units drum keeps the fraction, the tens drum rolls on by tenths from
-// 9.1 to 9.9, the hundreds from 99.1 to 99.9.
+// 9.1 to 9.9, the hundreds from 99.1 to 99.9. A rolling higher drum goes
+// past 90, the end of its range (95 at 99.5): the host draws it there.
 template <SimVar* Course>
 double VORLAN_CALL read_course(Element*) {
     read_sim_var(*Course);
@@ -159,7 +160,7 @@ constexpr MouseArea rows[] = {
     mouse_key ({356, 105, 25, 25}, CURSOR_UP,   MOUSE_LEFT_REPEAT, 0x10157),
     mouse_call({248,  43, 40, 40}, CURSOR_HAND, MOUSE_LEFT_CLICK,  mode_toward_off),
     mouse_call({289,  43, 40, 40}, CURSOR_HAND, MOUSE_LEFT_CLICK,  mode_toward_go_around),
-    mouse_call({386,  43, 40, 40}, CURSOR_DOWN, MOUSE_LEFT_REPEAT, step_up<trim_wheel>),
+    mouse_call({386,  43, 40, 40}, CURSOR_DOWN, MOUSE_LEFT_REPEAT, step_up<trim_wheel>),  // the down arrow adds one
     mouse_call({386,  84, 40, 40}, CURSOR_UP,   MOUSE_LEFT_REPEAT, step_down<trim_wheel>),
 };
 // clang-format on
