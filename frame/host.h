@@ -68,8 +68,10 @@ inline void send_key_event(uint32_t event_id, int32_t value = 0) {
 // 0x3C (THROTTLE_QUAD), and each engine's N2 (0x271, 0x284, 0x297, 0x2AA:
 // the needles of N2E1-4 and GE_N2E1-4, and STARTER_PRESS for engine 3); the
 // heading 0x51 (the compass cards of HSI, SPERRY_HSI and RMI, and the course
-// pointers of HSI and SPERRY_HSI), the NAV 1 course 0x2D and the lateral
-// deviation 0x28 (HSI, SPERRY_HSI), the DME distances 0x1F and 0x23 (DME1,
+// pointers of HSI and SPERRY_HSI), the NAV 1 course 0x2D (HSI, SPERRY_HSI,
+// NAV_CONTROLLER) and the lateral deviation 0x28 (HSI, SPERRY_HSI), the NAV
+// frequencies 0x18 and 0x1B (NAV_CONTROLLER with NAV1 and NAV2, through
+// NAV1's and NAV2's records), the DME distances 0x1F and 0x23 (DME1,
 // DME2, SPERRY_HSI), the altitude 0x4A (ALT) and the vertical speed 0x41
 // (VSI).
 

@@ -31,7 +31,7 @@ constexpr DrumDesc tenths = {
     .at       = {111, 0},
     .update_x = refresh_adf_digits,
     .roll     = drum_of<&adf_digits[4], drum_units>,
-    .travel   = DIGIT_TRAVEL,
+    .travel   = DIGIT_STRIP_UNITS_TRAVEL,
     .flags    = WINDOW_DIGIT_FLAGS,
 };
 
@@ -49,7 +49,7 @@ constexpr DrumDesc hundreds = {
     .at       = {26, 0},
     .update_x = refresh_adf_digits,
     .roll     = drum_of<&adf_digits[1], drum_units>,
-    .travel   = DIGIT_TRAVEL,
+    .travel   = DIGIT_STRIP_UNITS_TRAVEL,
     .flags    = WINDOW_DIGIT_FLAGS,
 };
 
@@ -58,7 +58,7 @@ constexpr DrumDesc tens = {
     .at       = {52, 0},
     .update_x = refresh_adf_digits,
     .roll     = drum_of<&adf_digits[2], drum_units>,
-    .travel   = DIGIT_TRAVEL,
+    .travel   = DIGIT_STRIP_UNITS_TRAVEL,
     .flags    = WINDOW_DIGIT_FLAGS,
 };
 
@@ -67,7 +67,7 @@ constexpr DrumDesc units = {
     .at       = {78, 0},
     .update_x = refresh_adf_digits,
     .roll     = drum_of<&adf_digits[3], drum_units>,
-    .travel   = DIGIT_TRAVEL,
+    .travel   = DIGIT_STRIP_UNITS_TRAVEL,
     .flags    = WINDOW_DIGIT_FLAGS,
 };
 

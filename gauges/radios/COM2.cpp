@@ -34,7 +34,7 @@ constexpr DrumDesc leading = {
     .bitmap = WINDOW_STRIP,
     .at     = {26, 0},
     .roll   = leading_one,
-    .travel = DIGIT_TRAVEL,
+    .travel = DIGIT_STRIP_UNITS_TRAVEL,
     .flags  = WINDOW_DIGIT_FLAGS,
 };
 
@@ -42,7 +42,7 @@ constexpr DrumDesc tens_of_mhz = {
     .bitmap = WINDOW_STRIP,
     .at     = {52, 0},
     .roll   = drum_of<&com2_frequency_tenths, drum_hundreds>,
-    .travel = HIGHER_DIGIT_TRAVEL,
+    .travel = DIGIT_STRIP_HIGHER_TRAVEL,
     .flags  = WINDOW_DIGIT_FLAGS,
 };
 
@@ -50,7 +50,7 @@ constexpr DrumDesc units_of_mhz = {
     .bitmap = WINDOW_STRIP,
     .at     = {78, 0},
     .roll   = drum_of<&com2_frequency_tenths, drum_tens>,
-    .travel = HIGHER_DIGIT_TRAVEL,
+    .travel = DIGIT_STRIP_HIGHER_TRAVEL,
     .flags  = WINDOW_DIGIT_FLAGS,
 };
 
@@ -58,7 +58,7 @@ constexpr DrumDesc tenths = {
     .bitmap = WINDOW_STRIP,
     .at     = {111, 0},
     .roll   = drum_of<&com2_frequency_tenths, drum_units>,
-    .travel = DIGIT_TRAVEL,
+    .travel = DIGIT_STRIP_UNITS_TRAVEL,
     .flags  = WINDOW_DIGIT_FLAGS,
 };
 
@@ -66,7 +66,7 @@ constexpr DrumDesc hundredths = {
     .bitmap = WINDOW_STRIP,
     .at     = {137, 0},
     .roll   = hundredths_shown,
-    .travel = DIGIT_TRAVEL,
+    .travel = DIGIT_STRIP_UNITS_TRAVEL,
     .flags  = WINDOW_DIGIT_FLAGS,
 };
 

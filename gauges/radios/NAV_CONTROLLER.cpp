@@ -57,19 +57,19 @@ constexpr std::array<DrumDesc, 3> course_counter(const CounterPlace<3>& place) {
                      .at       = {place.x[0], place.y},
                      .update_x = read_course<Course>,
                      .roll     = course_drum<Course, drum_hundreds>,
-                     .travel   = HIGHER_DIGIT_TRAVEL,
+                     .travel   = DIGIT_STRIP_HIGHER_TRAVEL,
                      .flags    = place.flags},
             DrumDesc{.bitmap   = place.strip,
                      .at       = {place.x[1], place.y},
                      .update_x = read_course<Course>,
                      .roll     = course_drum<Course, drum_tens>,
-                     .travel   = HIGHER_DIGIT_TRAVEL,
+                     .travel   = DIGIT_STRIP_HIGHER_TRAVEL,
                      .flags    = place.flags},
             DrumDesc{.bitmap   = place.strip,
                      .at       = {place.x[2], place.y},
                      .update_x = read_course<Course>,
                      .roll     = course_drum<Course, drum_units>,
-                     .travel   = DIGIT_TRAVEL,
+                     .travel   = DIGIT_STRIP_UNITS_TRAVEL,
                      .flags    = place.flags}};
 }
 

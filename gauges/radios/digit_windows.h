@@ -17,11 +17,8 @@
 
 #include "frame/gauge.h"
 
-// y ranges: a digit strip runs 0 to 9; a higher drum of a rolling counter
-// stands at 10 x its digit, 0 to 90.
-inline constexpr double DIGIT_TRAVEL        = 9.0;
-inline constexpr double HIGHER_DIGIT_TRAVEL = 90.0;
-
+// The radios' strips hold the digits 0 to 9 alone: a digit's y range runs
+// 0 to 9 (DIGIT_STRIP_UNITS_TRAVEL), a rolling higher drum's 0 to 90.
 // ---------------------------------------------------------------- the NAV receivers
 
 // 0x18 and 0x1B: the frequencies as four BCD digits without the leading 1
@@ -54,7 +51,7 @@ constexpr std::array<DrumDesc, sizeof...(I)> digits_of(const CounterPlace<sizeof
                      .at       = {place.x[I], place.y},
                      .update_x = refresh_digits<Var, Digits>,
                      .roll     = drum_of<&(*Digits)[I], drum_units>,
-                     .travel   = DIGIT_TRAVEL,
+                     .travel   = DIGIT_STRIP_UNITS_TRAVEL,
                      .flags    = place.flags}...};
 }
 
@@ -79,7 +76,7 @@ constexpr std::array<DrumDesc, 5> frequency_window(const CounterPlace<5>& place)
         .at       = {place.x[0], place.y},
         .update_x = refresh_digits<Var, Digits>,
         .roll     = leading_one,
-        .travel   = DIGIT_TRAVEL,
+        .travel   = DIGIT_STRIP_UNITS_TRAVEL,
         .flags    = place.flags,
     };
     return {leading, digits[0], digits[1], digits[2], digits[3]};

@@ -168,8 +168,8 @@ TEST(NavController, AreasMakeTheHostSendTheirKeyEvents) {
         {"COURSE 1 up",            {100, 80},  kCourse1Up, true},
         {"COURSE 2 down",          {580, 80},  kCourse2Down, true},
         {"COURSE 2 up",            {610, 80},  kCourse2Up, true},
-        {"heading select down",    {330, 110}, kHeadingBugDown, true},
-        {"heading select up",      {360, 110}, kHeadingBugUp, true},
+        {"heading select down",    {330, 110}, kHeadingSelectDown, true},
+        {"heading select up",      {360, 110}, kHeadingSelectUp, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);

@@ -23,9 +23,8 @@ inline constexpr uint32_t kCom1Tuning[4] = {0x10064, 0x10065, 0x10066, 0x10067};
 inline constexpr uint32_t kNav1Tuning[4] = {0x10068, 0x10069, 0x1006A, 0x1006B};
 inline constexpr uint32_t kNav2Tuning[4] = {0x1006C, 0x1006D, 0x1006E, 0x1006F};
 
-inline constexpr uint32_t kCourse1Down = 0x1007E, kCourse1Up = 0x1007F;
+// COURSE 2 (COURSE 1 and the heading select are in simulator.h).
 inline constexpr uint32_t kCourse2Down = 0x10080, kCourse2Up = 0x10081;
-inline constexpr uint32_t kHeadingBugDown = 0x10158, kHeadingBugUp = 0x10157;  // the HSIs' knobs send them too
 
 // The ADF knobs: thousands and hundreds, tens, units; down, then up.
 inline constexpr uint32_t kAdfHundredsDown = 0x10082, kAdfHundredsUp = 0x10070;
