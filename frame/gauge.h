@@ -20,6 +20,21 @@ inline void set_hidden(Element* element, bool hidden) {
         element->image_flags &= ~ELEMENT_HIDDEN;
 }
 
+// An element's own variable (a needle's or an icon's source), which the host
+// has read before it calls the element's update function. The function may
+// read it there or write over it.
+template <typename Kind>
+SimVar& own_variable(Element* element) {
+    return reinterpret_cast<Kind*>(element)->source;
+}
+
+// The update function of a needle or an icon that shows its own variable as
+// the host read it.
+template <typename Kind>
+double VORLAN_CALL show_own_variable(Element* element) {
+    return own_variable<Kind>(element).value;
+}
+
 // A lamp icon shows its image at 0 and nothing at -1.
 constexpr double lamp(bool lit) { return lit ? 0.0 : -1.0; }
 
