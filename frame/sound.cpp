@@ -7,11 +7,23 @@ void play_sound(SoundSlot& slot, int32_t loop) {
     if (slot.status == 1) sound_play(slot.handle, loop);
 }
 
-void connect_sounds(uint32_t service_id, SoundSlot* const* slots, int count) {
-    if (service_id == SVC_CONNECT)
+namespace {
+
+void load_or_free(uint32_t service_id, uint32_t load_on, SoundSlot* const* slots, int count) {
+    if (service_id == load_on)
         for (int i = 0; i < count; ++i) load_sound(*slots[i]);
     else if (service_id == SVC_DISCONNECT)
         for (int i = 0; i < count; ++i) free_sound(*slots[i]);
+}
+
+}  // namespace
+
+void connect_sounds(uint32_t service_id, SoundSlot* const* slots, int count) {
+    load_or_free(service_id, SVC_CONNECT, slots, count);
+}
+
+void install_sounds(uint32_t service_id, SoundSlot* const* slots, int count) {
+    load_or_free(service_id, SVC_INSTALL, slots, count);
 }
 
 // clang-format off

@@ -38,6 +38,15 @@ void connect_sounds(uint32_t service_id, SoundSlot* const (&slots)[N]) {
     connect_sounds(service_id, slots, N);
 }
 
+// The same, loading on SVC_INSTALL instead of SVC_CONNECT, as a few warnings
+// do; other ids (SVC_CONNECT too) leave the slots alone.
+void install_sounds(uint32_t service_id, SoundSlot* const* slots, int count);
+
+template <int N>
+void install_sounds(uint32_t service_id, SoundSlot* const (&slots)[N]) {
+    install_sounds(service_id, slots, N);
+}
+
 extern SoundSlot click_slot;
 extern SoundSlot bigswitch_click_slot;
 extern SoundSlot inverters_slot;
