@@ -45,7 +45,8 @@ inline void send_key_event(uint32_t event_id, int32_t value = 0) {
 //                                  every update)
 // sim_on_ground            0x3C    MECH_CALL (every update; every press)
 // sim_altitude_ft          0x4A    (ALT_SEL, ALT_WARN, ALT_SEL60)
-// sim_vertical_speed       0x41    (ALT_SEL, RADALT1, ALT_SEL60)
+// sim_vertical_speed       0x41    RADALT1 (every update, its sign alone),
+//                                  (ALT_SEL, ALT_SEL60)
 // sim_glideslope_dev       0x29    (SPERRY_ADI)
 // sim_lateral_dev          0x28    (SPERRY_ADI)
 // sim_nav1_course          0x2D    (SPERRY_ADI)
