@@ -60,9 +60,10 @@ inline void send_key_event(uint32_t event_id, int32_t value = 0) {
 //                                  HEATER_INOP (every update), ENGICE_INBD
 //                                  and ENGICE_OUTBD (a click with power),
 //                                  ENG1ICE_VALVE-ENG4ICE_VALVE (every
-//                                  update), (FU_RESET, STALL_TEST)
+//                                  update), STALL_TEST (every update; each
+//                                  push), (FU_RESET)
 // sim_clock_seconds        0x5     XPNDR2 (the reply lamp, every update),
-//                                  (OVRSPD_WARN)
+//                                  OVRSPD_WARN (the lamp, every update)
 //
 // Other variables that several gauges read, each through records of its own:
 // the tick counter 0x1 (START_SWITCHES, THROTTLE_QUAD), the on-ground flag
@@ -95,7 +96,8 @@ extern SimVar sim_heading_deg;         // 0x51
 // (TOGGLE2's).
 extern SimVar sim_tick;                // 0x1
 
-// The simulator clock's seconds; its whole part counts up once a second.
+// The simulator clock's seconds; its whole part counts up once a second
+// (OVRSPD_WARN's).
 extern SimVar sim_clock_seconds;       // 0x5
 
 // Reads all four engine-running variables.

@@ -29,9 +29,9 @@ constinit SimVar sim_glideslope_dev     = {.id = 0x29};
 constinit SimVar sim_lateral_dev        = {.id = 0x28};
 constinit SimVar sim_nav1_course        = {.id = 0x2D};
 constinit SimVar sim_heading_deg        = {.id = 0x51};
-constinit SimVar sim_clock_seconds      = {.id = 0x5};
 // clang-format on
-// The tick counter's record, which many gauges share, is TOGGLE2's.
+// The tick counter's record, which many gauges share, is TOGGLE2's; the
+// clock's seconds, which two lamps share, OVRSPD_WARN's.
 
 namespace {
 void VORLAN_CALL do_nothing() {}
