@@ -137,10 +137,12 @@ TEST_F(Trim, AMoveGoingOnIntoTheOddSecondIsHeardAtEachSampleThere) {
 }
 
 // From 100.2 in the even second to 100.9 in the odd one is no move; on to
-// 101.0 is one.
+// 101.0 is one, and so is back to 99.9.
 TEST_F(Trim, OnlyTheWholePartCounts) {
     const auto trim = [](uint32_t tick) { return tick < 60 ? 100.2 : tick < 66 ? 100.9 : 101.0; };
     EXPECT_EQ(heard_over(36, 72, trim), (std::vector<uint32_t>{66}));
+    EXPECT_EQ(heard_over(72, 108, [](uint32_t tick) { return tick < 90 ? 100.2 : 99.9; }),
+              (std::vector<uint32_t>{90, 96, 102}));
 }
 
 TEST_F(Trim, SilentWithTheAutopilotMasterNotExactlyOffOrWithoutPower) {

@@ -225,6 +225,21 @@ TEST_F(BelowGlideslope, ASecondClickLiftsTheInhibit) {
     EXPECT_TRUE(lit_at(500, -100));
 }
 
+// The call comes from the lamp drawn the frame before: lost power in between
+// silences it.
+TEST_F(BelowGlideslope, NoCallOnceThePowerIsGone) {
+    for (bool powered : {true, false}) {
+        SCOPED_TRACE(powered ? "power kept" : "power lost");
+        bench.power(true);
+        fly(500, -100);
+        ASSERT_NE(bench.frames_until([&] { return lit() && bench.panel.sim().ticks() % 9 == 0; }, 20), -1);
+        bench.panel.take_sounds();
+        bench.power(powered);
+        bench.panel.frame();
+        EXPECT_EQ(bench.panel.take_sounds(), (powered ? std::vector<Play>{{kGlideslope, 0}} : std::vector<Play>{}));
+    }
+}
+
 TEST(BelowGlideslopeWithoutPower, NeverLightsAsTheAltimeterReadsZero) {
     WarningsBench bench({"BELOW_GS"}, /*powered=*/false);
     bench.panel.sim().set(kClockSeconds, 10.0);

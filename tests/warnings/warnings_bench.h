@@ -76,10 +76,12 @@ struct WarningsBench : Cockpit {
 
     void press_self_test() { panel.click("RADALT1", kSelfTestButton); }
 
-    // Steps the decision height with the arrows from where it stands.
+    // Steps the decision height with the arrows from where it stands, one
+    // frame a step; a height the arrows cannot reach fails the test.
     void set_decision_height(double feet) {
-        while (decision_height() < feet) panel.click("RADALT1", kDhUpArrow);
-        while (decision_height() > feet) panel.click("RADALT1", kDhDownArrow);
+        for (int step = 0; step < 400 && decision_height() != feet; ++step)
+            panel.click("RADALT1", decision_height() < feet ? kDhUpArrow : kDhDownArrow);
+        EXPECT_EQ(decision_height(), feet) << "the arrows did not reach it";
     }
 };
 
