@@ -63,6 +63,8 @@ TEST_F(GroundProximity, SinkRateAndPullUpEnvelopes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.feet << " ft, " << c.fpm << " ft/min");
         EXPECT_EQ(warning_at(c.feet, c.fpm), c.warning);
+        // The lamp leaves its own variable in feet per minute.
+        EXPECT_NEAR(bench.panel.element("GPWS", 2).source_value, c.fpm, 1e-9);
     }
 }
 
