@@ -1,145 +1,134 @@
-// The warning gauges' records as the host reads them at placement: each
-// element and each clickable row in one line, as a reference card, and the
-// calibration rows that stand out.
-#include <sstream>
-
-#include "host/panel/gauge_records.h"
-#include "support.h"
+// The warning gauges' records as the host reads them at placement, where no
+// behaviour shows them: flags, positions and pivots, sources, turn limits,
+// table rows, mouse boxes, cursors and help ids, and which gauges have a
+// service function or a mouse list.
+#include "record_rows.h"
 
 namespace vorlan {
 namespace {
 
-// "needle 10512 at 153,153 pivot 16,18 flags 0x4003 var 0x266 fn table 13
-// limit 6 on 3": kind and bitmap (an icon's image count), position, pivot,
-// flags, its variable and function, calibration rows, turn limit, and the
-// number of its parent (0 for the root).
-std::string described(const ElementRecord& e) {
-    std::ostringstream out;
-    out << kind_name(e.kind) << ' ' << e.bitmap_id;
-    if (e.kind == KIND_ICON) out << " x" << e.bitmap_count;
-    out << " at " << e.x << ',' << e.y;
-    if (e.pivot_x != 0 || e.pivot_y != 0) out << " pivot " << e.pivot_x << ',' << e.pivot_y;
-    out << " flags 0x" << std::hex << e.image_flags << std::dec;
-    for (const SourceRecord& source : e.sources) {
-        if (source.sim_var != 0) out << " var 0x" << std::hex << std::uppercase << source.sim_var << std::dec;
-        if (source.has_update) out << " fn";
-        if (source.scale != 0) out << " scale " << source.scale;
-    }
-    if (!e.table.empty()) out << " table " << e.table.size();
-    if (e.max_degrees_per_tick != 0) out << " limit " << e.max_degrees_per_tick;
-    if (e.select_mode != 0 || e.icon_offset != 0) out << " select " << e.select_mode << " offset " << e.icon_offset;
-    if (e.extra_flags != 0 || !e.failures.empty()) out << " extra";
-    out << " on " << e.parent;
-    return out.str();
-}
-
-// "help 0xab86" for the parent row; "242,265 42x62 down repeat fn" for a
-// clickable one. The end rows must be the two plain ones.
-std::vector<std::string> described(const std::vector<MouseRecord>& rows) {
-    std::vector<std::string> lines;
-    if (rows.empty()) return lines;
-    const auto plain_end = [](const MouseRecord& row, uint32_t kind) {
-        return row.kind == kind && row.x == 0 && row.y == 0 && row.width == 0 && row.height == 0 &&
-               row.cursor == CURSOR_NONE && row.help_id == 0 && row.mouse_flags == 0 && row.key_event == 0 &&
-               !row.has_action && row.extra == 0;
-    };
-    EXPECT_GE(rows.size(), 3u);
-    if (rows.size() < 3) return lines;
-    EXPECT_TRUE(plain_end(rows[rows.size() - 2], MOUSE_END_PARENT));
-    EXPECT_TRUE(plain_end(rows.back(), MOUSE_END));
-    const MouseRecord& parent = rows.front();
-    EXPECT_EQ(parent.kind, MOUSE_PARENT);
-    EXPECT_EQ(std::make_tuple(parent.x, parent.y, parent.width, parent.height, parent.cursor, parent.mouse_flags),
-              std::make_tuple(0, 0, 0, 0, int32_t{CURSOR_NONE}, 0u));
-    std::ostringstream help;
-    help << "help 0x" << std::hex << parent.help_id;
-    lines.push_back(help.str());
-    for (size_t i = 1; i + 2 < rows.size(); ++i) {
-        const MouseRecord& row = rows[i];
-        static const char* const cursors[] = {"none", "?", "up", "down", "left", "right", "hand"};
-        std::ostringstream out;
-        out << row.x << ',' << row.y << ' ' << row.width << 'x' << row.height << ' '
-            << (row.cursor >= -1 && row.cursor <= 5 ? cursors[row.cursor + 1] : "?") << ' '
-            << (row.mouse_flags == MOUSE_LEFT_CLICK    ? "click"
-                : row.mouse_flags == MOUSE_LEFT_REPEAT ? "repeat"
-                : row.mouse_flags == MOUSE_LEFT_DRAG   ? "drag"
-                                                       : "flags?");
-        if (row.has_action) out << " fn";
-        if (row.key_event != 0) out << " key 0x" << std::hex << row.key_event;
-        if (row.kind != MOUSE_CHILD || row.help_id != 0 || row.extra != 0) out << " odd";
-        lines.push_back(out.str());
-    }
-    return lines;
-}
-
 struct GaugeCard {
-    const char*              gauge;
-    bool                     service;
-    std::vector<std::string> elements;
-    std::vector<std::string> mouse;  // empty: no mouse list
+    const char*             gauge;
+    bool                    service;
+    std::vector<ElementRow> elements;
+    std::vector<MouseRow>   mouse;  // empty: no mouse list
 };
 
+constexpr uint32_t kImage  = KIND_STATIC_IMAGE;
+constexpr uint32_t kIcon   = KIND_ICON;
+constexpr uint32_t kNeedle = KIND_NEEDLE;
+
+constexpr MouseRow clickable(int32_t x, int32_t y, int32_t width, int32_t height, Cursor cursor, MouseFlags flags) {
+    return {MOUSE_CHILD, x, y, width, height, cursor, 0, flags, 0, true};
+}
+
+// Each gauge's elements (kind, bitmap, images, x, y, pivot, flags, parent)
+// and mouse list.
 // clang-format off
 const GaugeCard kCards[] = {
     {"RADALT1", true,
-     {"image 10496 at 0,0 flags 0x1 on 0",
-      "image 10560 at 0,0 flags 0x4003 on 1",
-      "icon 10576 x2 at 33,33 flags 0x4003 fn on 2",
-      "needle 10512 at 153,153 pivot 16,18 flags 0x4003 var 0x266 fn table 13 limit 6 on 3",
-      "needle 10528 at 153,153 pivot 0,10 flags 0x4003 fn table 13 on 4",
-      "icon 10592 x1 at 183,42 flags 0x4003 fn on 5",
-      "image 10544 at 101,41 flags 0x1 on 6"},
-     {"help 0x0",
-      "242,265 42x62 down repeat fn",
-      "285,265 42x62 up repeat fn",
-      "20,238 50x40 hand click fn"}},
+     {{kImage,  10496, 1,   0,   0,  0,  0, 0x1,    0},
+      {kImage,  10560, 1,   0,   0,  0,  0, 0x4003, 1},
+      {kIcon,   10576, 2,  33,  33,  0,  0, 0x4003, 2},
+      {kNeedle, 10512, 1, 153, 153, 16, 18, 0x4003, 3},
+      {kNeedle, 10528, 1, 153, 153,  0, 10, 0x4003, 4},
+      {kIcon,   10592, 1, 183,  42,  0,  0, 0x4003, 5},
+      {kImage,  10544, 1, 101,  41,  0,  0, 0x1,    6}},
+     {parent_row(0),
+      clickable(242, 265, 42, 62, CURSOR_DOWN, MOUSE_LEFT_REPEAT),
+      clickable(285, 265, 42, 62, CURSOR_UP,   MOUSE_LEFT_REPEAT),
+      clickable( 20, 238, 50, 40, CURSOR_HAND, MOUSE_LEFT_CLICK),
+      kEndParent, kEnd}},
     {"DH_WARN", false,
-     {"image 16640 at 0,0 flags 0x1 on 0",
-      "icon 16656 x1 at 0,0 flags 0x7 fn on 1"},
+     {{kImage, 16640, 1, 0, 0, 0, 0, 0x1, 0},
+      {kIcon,  16656, 1, 0, 0, 0, 0, 0x7, 1}},
      {}},
     {"GPWS", true,
-     {"image 17920 at 0,0 flags 0x1 on 0",
-      "icon 17936 x1 at 0,0 flags 0x7 var 0x41 fn on 1"},
-     {"help 0x0", "0,0 42x42 hand click fn"}},
+     {{kImage, 17920, 1, 0, 0, 0, 0, 0x1, 0},
+      {kIcon,  17936, 1, 0, 0, 0, 0, 0x7, 1}},
+     {parent_row(0), clickable(0, 0, 42, 42, CURSOR_HAND, MOUSE_LEFT_CLICK), kEndParent, kEnd}},
     {"BELOW_GS", true,
-     {"image 16768 at 0,0 flags 0x1 on 0",
-      "icon 16784 x1 at 0,0 flags 0x7 var 0x29 fn on 1"},
-     {"help 0x0", "0,0 42x42 hand click fn"}},
+     {{kImage, 16768, 1, 0, 0, 0, 0, 0x1, 0},
+      {kIcon,  16784, 1, 0, 0, 0, 0, 0x7, 1}},
+     {parent_row(0), clickable(0, 0, 42, 42, CURSOR_HAND, MOUSE_LEFT_CLICK), kEndParent, kEnd}},
     {"OVRSPD_WARN", true,
-     {"image 16672 at 0,0 flags 0x1 on 0",
-      "icon 16688 x1 at 0,0 flags 0x7 var 0x3F fn on 1"},
-     {"help 0x0"}},
+     {{kImage, 16672, 1, 0, 0, 0, 0, 0x1, 0},
+      {kIcon,  16688, 1, 0, 0, 0, 0, 0x7, 1}},
+     {parent_row(0), kEndParent, kEnd}},
     {"STALL_TEST", true,
-     {"image 12544 at 0,0 flags 0x11 on 0",
-      "icon 12560 x3 at 0,0 flags 0x3 fn on 1"},
-     {"help 0xab86", "0,0 30x36 hand click fn"}},
+     {{kImage, 12544, 1, 0, 0, 0, 0, 0x11, 0},
+      {kIcon,  12560, 3, 0, 0, 0, 0, 0x3,  1}},
+     {parent_row(0xAB86), clickable(0, 0, 30, 36, CURSOR_HAND, MOUSE_LEFT_CLICK), kEndParent, kEnd}},
     {"TRIM_SOUND", true,
-     {"image 16768 at 0,0 flags 0x1 on 0"},
+     {{kImage, 16768, 1, 0, 0, 0, 0, 0x1, 0}},
      {}},
     {"SPOILERS_EXT", false,
-     {"image 16736 at 0,0 flags 0x1 on 0",
-      "icon 16752 x1 at 0,0 flags 0x7 var 0x145 fn on 1"},
-     {"help 0x0"}},
+     {{kImage, 16736, 1, 0, 0, 0, 0, 0x1, 0},
+      {kIcon,  16752, 1, 0, 0, 0, 0, 0x7, 1}},
+     {parent_row(0), kEndParent, kEnd}},
     // The dial and the needle both lie on the background.
     {"FLAPS", true,
-     {"image 8816 at 0,0 flags 0x1 on 0",
-      "image 8832 at 0,0 flags 0x4003 on 1",
-      "needle 8848 at 56,56 pivot 17,4 flags 0x4003 var 0x149 fn table 6 limit 1 on 1"},
-     {"help 0xab23"}},
+     {{kImage,  8816, 1,  0,  0,  0, 0, 0x1,    0},
+      {kImage,  8832, 1,  0,  0,  0, 0, 0x4003, 1},
+      {kNeedle, 8848, 1, 56, 56, 17, 4, 0x4003, 1}},
+     {parent_row(0xAB23), kEndParent, kEnd}},
 };
 // clang-format on
 
-TEST(WarningRecords, EachElementAndRowAsTheHostReadsThem) {
+TEST(WarningRecords, ElementsAndMouseListsAsTheHostReadsThem) {
     Panel panel;
     for (const GaugeCard& card : kCards) panel.place(card.gauge);
     for (const GaugeCard& card : kCards) {
         SCOPED_TRACE(card.gauge);
         const GaugeRecords& records = panel.records(card.gauge);
         EXPECT_EQ(records.has_service, card.service);
-        ASSERT_EQ(records.elements.size(), card.elements.size());
-        for (size_t i = 0; i < card.elements.size(); ++i)
-            EXPECT_EQ(described(records.elements[i]), card.elements[i]) << "element " << i + 1;
-        EXPECT_EQ(described(records.mouse), card.mouse);
+        expect_elements(records, card.elements);
+        expect_mouse(records, card.mouse);
+        for (const ElementRecord& e : records.elements) {
+            EXPECT_EQ(e.select_mode, 0u);
+            EXPECT_EQ(e.icon_offset, 0);
+            EXPECT_TRUE(e.failures.empty());
+        }
+    }
+}
+
+// Where each needle and icon takes its value from: its own variable (0 for
+// none), its update function, its calibration rows and its turn limit.
+TEST(WarningRecords, WhereTheValuesComeFrom) {
+    struct Value {
+        const char* gauge;
+        int         number;
+        uint32_t    sim_var;
+        bool        update;
+        size_t      table_rows;
+        int32_t     max_degrees_per_tick;
+    };
+    // clang-format off
+    const Value values[] = {
+        {"RADALT1",      3, 0,     true, 0,  0},  // DH lamp
+        {"RADALT1",      4, 0x266, true, 13, 6},  // pointer: radio height, metres
+        {"RADALT1",      5, 0,     true, 13, 0},  // DH marker
+        {"RADALT1",      6, 0,     true, 0,  0},  // flag
+        {"DH_WARN",      2, 0,     true, 0,  0},
+        {"GPWS",         2, 0x41,  true, 0,  0},
+        {"BELOW_GS",     2, 0x29,  true, 0,  0},
+        {"OVRSPD_WARN",  2, 0x3F,  true, 0,  0},
+        {"STALL_TEST",   2, 0,     true, 0,  0},
+        {"SPOILERS_EXT", 2, 0x145, true, 0,  0},
+        {"FLAPS",        3, 0x149, true, 6,  1},  // shows its variable through a function
+    };
+    // clang-format on
+    Panel panel;
+    for (const GaugeCard& card : kCards) panel.place(card.gauge);
+    for (const Value& v : values) {
+        SCOPED_TRACE(testing::Message() << v.gauge << " element " << v.number);
+        const ElementRecord& e = panel.records(v.gauge).elements.at(size_t(v.number - 1));
+        ASSERT_EQ(e.sources.size(), 1u);
+        EXPECT_EQ(e.sources[0].sim_var, v.sim_var);
+        EXPECT_EQ(e.sources[0].has_update, v.update);
+        EXPECT_EQ(e.sources[0].scale, 0.0);
+        EXPECT_EQ(e.table.size(), v.table_rows);
+        EXPECT_EQ(e.max_degrees_per_tick, v.max_degrees_per_tick);
     }
 }
 
