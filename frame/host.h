@@ -65,6 +65,13 @@ inline void send_key_event(uint32_t event_id, int32_t value = 0) {
 // sim_clock_seconds        0x5     XPNDR2 (the reply lamp, every update),
 //                                  OVRSPD_WARN (the lamp, every update)
 //
+// One gauge's record that others share: the autopilot panel's Mach number,
+// which its per-frame control (run by CLOCK) and ZEVO_ASI read too.
+//
+// sim_mach_number          0x40    ZEVO_ASI (SVC_PRE_DRAW, for its Mach
+//                                  disc), (AUTOPILOT1, CLOCK's autopilot
+//                                  step)
+//
 // Other variables that several gauges read, each through records of its own:
 // the tick counter 0x1 (START_SWITCHES, THROTTLE_QUAD), the on-ground flag
 // 0x3C (THROTTLE_QUAD), and each engine's N2 (0x271, 0x284, 0x297, 0x2AA:
@@ -99,6 +106,9 @@ extern SimVar sim_tick;                // 0x1
 // The simulator clock's seconds; its whole part counts up once a second
 // (OVRSPD_WARN's).
 extern SimVar sim_clock_seconds;       // 0x5
+
+// The autopilot panel's record of the Mach number.
+extern SimVar sim_mach_number;         // 0x40, Mach x 20469.6875 (ZEVO_ASI takes it as x 65536 / 3.2)
 
 // Reads all four engine-running variables.
 inline void read_engines_running() {

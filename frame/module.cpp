@@ -33,6 +33,9 @@ constinit SimVar sim_heading_deg        = {.id = 0x51};
 // The tick counter's record, which many gauges share, is TOGGLE2's; the
 // clock's seconds, which two lamps share, OVRSPD_WARN's.
 
+// The autopilot panel's record of the Mach number, which other gauges share.
+constinit SimVar sim_mach_number = {.id = 0x40};
+
 namespace {
 void VORLAN_CALL do_nothing() {}
 }  // namespace
