@@ -3,7 +3,7 @@
 // order. A gauge that is not built yet stays commented out.
 // clang-format off
 GAUGE(FLOOD_SW)
-// GAUGE(ASI)
+GAUGE(ASI)
 // GAUGE(MACH)
 // GAUGE(ADI)
 GAUGE(HSI)
