@@ -7,7 +7,7 @@ namespace vorlan {
 namespace {
 
 // One system a line.
-std::array<std::span<const Reaction>, 6> all_reactions() {
+std::array<std::span<const Reaction>, 7> all_reactions() {
     return {
         electrical_reactions(),
         lighting_reactions(),
@@ -15,6 +15,7 @@ std::array<std::span<const Reaction>, 6> all_reactions() {
         navigation_reactions(),
         airframe_reactions(),
         radio_reactions(),
+        air_data_reactions(),
     };
 }
 

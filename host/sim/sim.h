@@ -33,6 +33,7 @@ std::span<const Reaction> lighting_reactions();
 std::span<const Reaction> engine_reactions();
 std::span<const Reaction> navigation_reactions();
 std::span<const Reaction> radio_reactions();
+std::span<const Reaction> air_data_reactions();
 std::span<const Model>    engine_models();
 std::span<const Reaction> airframe_reactions();
 std::span<const Model>    airframe_models();
