@@ -154,15 +154,6 @@ TEST(AsiBugs, BugsCarriedPast400StayInOrder) {
     EXPECT_EQ(asi.bugs(), (Bugs{394, 396, 398, 400}));
 }
 
-TEST(AsiBugs, AHeldAreaStepsItsBugOnWhileHeld) {
-    AsiPanel asi;
-    ASSERT_TRUE(asi.panel.press("ASI", kBugUp[3]));
-    asi.panel.frame(3 * Panel::repeat_frames);
-    asi.panel.release();
-    asi.panel.frame(3 * Panel::repeat_frames);
-    EXPECT_EQ(asi.bugs(), (Bugs{100, 103, 106, 113}));  // the press and three repeats
-}
-
 TEST(AsiReference, StepsBetween40And400AndMovesNoSpeedBug) {
     AsiPanel asi;
     asi.click(kReferenceUp);
@@ -176,43 +167,47 @@ TEST(AsiReference, StepsBetween40And400AndMovesNoSpeedBug) {
     asi.click(kReferenceUp);
     EXPECT_EQ(asi.reference(), 400);
     EXPECT_EQ(asi.bugs(), (Bugs{100, 103, 106, 109}));
-
-    ASSERT_TRUE(asi.panel.press("ASI", kReferenceDown));
-    asi.panel.frame(2 * Panel::repeat_frames);
-    asi.panel.release();
-    EXPECT_EQ(asi.reference(), 397);  // the press and two repeats
 }
 
-// Each area moves one setting one knot; its neighbour's box begins where
-// its own ends.
+// Each area steps one setting a knot a click, and on while held; its
+// neighbour's box begins where its own ends. The bugs stand far apart, so
+// that none pushes another.
 TEST(AsiMouse, EachAreaStepsItsOwnSetting) {
+    enum Setting { kReference, kBug0, kBug1, kBug2, kBug3 };
     const struct {
         MousePoint point;
-        int        reference, bug0, bug1, bug2, bug3;
+        Setting    setting;
+        int        step;
     } cases[] = {
-        {kReferenceDown, 103, 100, 103, 106, 109},
-        {{36, 270},      103, 100, 103, 106, 109},  // the knob's down area ends at x 36, y 270
-        {kReferenceUp,   105, 100, 103, 106, 109},
-        {{37, 214},      105, 100, 103, 106, 109},
-        {kBugDown[0],    104, 99,  103, 106, 109},
-        {{212, 44},      104, 99,  103, 106, 109},
-        {kBugUp[0],      104, 101, 103, 106, 109},
-        {{213, 5},       104, 101, 103, 106, 109},
-        {kBugDown[1],    104, 100, 102, 106, 109},
-        {kBugUp[1],      104, 100, 104, 106, 109},
-        {kBugDown[2],    104, 100, 103, 105, 109},
-        {{252, 236},     104, 100, 103, 105, 109},
-        {kBugUp[2],      104, 100, 103, 107, 109},
-        {kBugDown[3],    104, 100, 103, 106, 108},
-        {kBugUp[3],      104, 100, 103, 106, 110},
-        {{232, 271},     104, 100, 103, 106, 110},
+        {kReferenceDown, kReference, -1}, {{36, 270}, kReference, -1},  // the down area ends at x 36, y 270
+        {kReferenceUp,   kReference, +1}, {{37, 214}, kReference, +1},
+        {kBugDown[0],    kBug0,      -1}, {{212, 44}, kBug0,      -1},
+        {kBugUp[0],      kBug0,      +1}, {{213, 5},  kBug0,      +1},
+        {kBugDown[1],    kBug1,      -1}, {{233, 45}, kBug1,      -1},
+        {kBugUp[1],      kBug1,      +1}, {{272, 84}, kBug1,      +1},
+        {kBugDown[2],    kBug2,      -1}, {{252, 236}, kBug2,     -1},
+        {kBugUp[2],      kBug2,      +1}, {{253, 202}, kBug2,     +1},
+        {kBugDown[3],    kBug3,      -1}, {{193, 237}, kBug3,     -1},
+        {kBugUp[3],      kBug3,      +1}, {{232, 271}, kBug3,     +1},
     };
+    const Bugs apart = {100, 120, 140, 160};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "(" << c.point.x << ", " << c.point.y << ")");
         AsiPanel asi;
+        asi.stack(apart);
+        const auto settings = [&] {
+            const Bugs bugs = asi.bugs();
+            return std::array<int, 5>{asi.reference(), bugs[0], bugs[1], bugs[2], bugs[3]};
+        };
+        std::array<int, 5> expected = {104, apart[0], apart[1], apart[2], apart[3]};
         asi.click(c.point);
-        EXPECT_EQ(asi.reference(), c.reference);
-        EXPECT_EQ(asi.bugs(), (Bugs{c.bug0, c.bug1, c.bug2, c.bug3}));
+        expected[c.setting] += c.step;
+        EXPECT_EQ(settings(), expected);
+        ASSERT_TRUE(asi.panel.press("ASI", c.point));
+        asi.panel.frame(3 * Panel::repeat_frames);
+        asi.panel.release();
+        expected[c.setting] += 4 * c.step;  // the press and three repeats
+        EXPECT_EQ(settings(), expected);
     }
     AsiPanel asi;
     for (MousePoint outside : {MousePoint{9, 213}, MousePoint{65, 240}, MousePoint{233, 5}, MousePoint{150, 150}})

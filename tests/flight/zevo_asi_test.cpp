@@ -50,12 +50,23 @@ TEST(ZevoAsi, MachDiscTurnsAbove250KnotsAndMach036) {
     }
 }
 
-// Worked in single precision: at 400 knots and Mach 0.80 the angle is the
-// float nearest 52.4.
+// Worked in single precision: the Mach number, the speed fraction, both
+// terms and the angle are each a float, so the disc stands at the float
+// these steps give (at 400 knots and Mach 0.80, a few millionths off 52.4).
 TEST(ZevoAsi, MachDiscIsWorkedInSinglePrecision) {
-    const ElementView disc = first_frame("ZEVO_ASI", kDisc, {{kAirspeed, 400.0}, {kMach, raw(0.80)}});
-    EXPECT_EQ(disc.angle, static_cast<double>(static_cast<float>(disc.angle)));
-    EXPECT_NEAR(disc.angle, 52.4, 1e-5);
+    const struct {
+        double knots, mach;
+    } cases[] = {{400.0, 0.80}, {300.0, 0.80}, {327.3, 0.71}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.knots);
+        volatile float mach           = static_cast<float>(raw(c.mach) * 3.2 / 65536.0);
+        volatile float mach_term      = (mach - 0.36f) * 360.0f;
+        volatile float speed_fraction = static_cast<float>((c.knots - 250.0) / 150.0);
+        volatile float speed_term     = speed_fraction * 106.0f;
+        volatile float angle          = mach_term - speed_term;
+        const ElementView disc = first_frame("ZEVO_ASI", kDisc, {{kAirspeed, c.knots}, {kMach, raw(c.mach)}});
+        EXPECT_EQ(disc.angle, static_cast<double>(angle));
+    }
 }
 
 TEST(ZevoAsi, NeedlesStayOnTheScaleFrom40To400Knots) {
@@ -106,11 +117,17 @@ TEST(ZevoAsi, KnobStepsTheSimulatorsSpeedReference) {
     EXPECT_EQ(zevo.panel.sim().take_keys(), (Keys{{kSpeedReferenceUp, 0}, {kSpeedReferenceUp, 0}}));
     EXPECT_EQ(zevo.draw(kReferenceBug).value, 251.0);
 
+    // Held, each area sends again every few frames: the press and three repeats.
     ASSERT_TRUE(zevo.panel.press("ZEVO_ASI", kKnobUp));
     zevo.panel.frame(3 * Panel::repeat_frames);
     zevo.panel.release();
-    EXPECT_EQ(count_keys(zevo.panel.sim().take_keys(), kSpeedReferenceUp), 4);  // the press and three repeats
+    EXPECT_EQ(count_keys(zevo.panel.sim().take_keys(), kSpeedReferenceUp), 4);
     EXPECT_EQ(zevo.draw(kReferenceBug).value, 255.0);
+    ASSERT_TRUE(zevo.panel.press("ZEVO_ASI", kKnobDown));
+    zevo.panel.frame(3 * Panel::repeat_frames);
+    zevo.panel.release();
+    EXPECT_EQ(count_keys(zevo.panel.sim().take_keys(), kSpeedReferenceDown), 4);
+    EXPECT_EQ(zevo.draw(kReferenceBug).value, 251.0);
 }
 
 TEST(ZevoAsi, KnobAreasEndWhereTheirBoxesDo) {
@@ -120,7 +137,8 @@ TEST(ZevoAsi, KnobAreasEndWhereTheirBoxesDo) {
     } cases[] = {
         {{232, 257}, kSpeedReferenceDown}, {{261, 305}, kSpeedReferenceDown}, {{262, 280}, 0},
         {{264, 257}, kSpeedReferenceUp},   {{293, 305}, kSpeedReferenceUp},   {{294, 280}, 0},
-        {{240, 256}, 0},                   {{270, 306}, 0},                   {{154, 153}, 0},
+        {{240, 256}, 0},                   {{240, 306}, 0},                   {{270, 306}, 0},
+        {{154, 153}, 0},
     };
     Instrument zevo("ZEVO_ASI");
     for (const auto& c : cases) {
