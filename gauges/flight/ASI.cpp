@@ -150,7 +150,7 @@ constexpr GaugeDesc gauge = {.mouse = mouse_list(0, rows), .service = asi_servic
 
 // ---------------------------------------------------------------- functions
 
-double capped_at_dial_end(double knots) { return knots > DIAL_END ? DIAL_END : knots; }
+double capped_at_dial_end(double knots) { return std::min(knots, DIAL_END); }
 
 double VORLAN_CALL airspeed_pointer(Element* element) {
     return capped_at_dial_end(reinterpret_cast<Needle*>(element)->source.value);

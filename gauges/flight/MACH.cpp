@@ -1,6 +1,8 @@
 // MACH: the Mach meter, reading from Mach 0.3 to just under 1.
 //
 // Reads:  the needle's own variable 0x40, Mach x 20469.6875
+#include <algorithm>
+
 #include "frame/gauge.h"
 
 namespace {
@@ -8,8 +10,8 @@ namespace {
 double VORLAN_CALL mach_needle_value(Element*);
 
 // 0x40 counts 20469.6875 to Mach 1 here.
-constexpr double MACH_UNITS  = 20469.6875;
-constexpr double LOWEST_MACH = 0.3;
+constexpr double MACH_UNITS   = 20469.6875;
+constexpr double LOWEST_MACH  = 0.3;
 constexpr double HIGHEST_MACH = 0.999;
 
 // ---------------------------------------------------------------- records
@@ -51,9 +53,7 @@ constexpr GaugeDesc gauge = {.mouse = no_clickable_row(0xAB23)};
 
 double VORLAN_CALL mach_needle_value(Element* element) {
     const double mach = reinterpret_cast<Needle*>(element)->source.value / MACH_UNITS;
-    if (mach < LOWEST_MACH) return LOWEST_MACH;
-    if (mach > HIGHEST_MACH) return HIGHEST_MACH;
-    return mach;
+    return std::clamp(mach, LOWEST_MACH, HIGHEST_MACH);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // reaches the coldest marks.
 //
 // Reads:  the needle's own variable 0x15E, in units of 256 degrees C
+#include <algorithm>
+
 #include "frame/gauge.h"
 
 namespace {
@@ -51,10 +53,7 @@ constexpr GaugeDesc gauge = {.mouse = no_clickable_row(0)};
 // ---------------------------------------------------------------- functions
 
 double VORLAN_CALL tat_needle_value(Element* element) {
-    const double temperature = reinterpret_cast<Needle*>(element)->source.value;
-    if (temperature > WARMEST) return WARMEST;
-    if (temperature < COLDEST) return COLDEST;
-    return temperature;
+    return std::clamp(reinterpret_cast<Needle*>(element)->source.value, COLDEST, WARMEST);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 //         The needles and the disc use the values so fetched.
 // Sends:  0x10169 and 0x10168 from the knob's areas (by the host itself)
 // Writes: zevo_disc_angle
+#include <algorithm>
+
 #include "frame/gauge.h"
 
 extern float zevo_disc_angle;
@@ -116,11 +118,7 @@ constinit SimVar airspeed        = {.id = 0x3D};
 
 // ---------------------------------------------------------------- functions
 
-double on_scale(double knots) {
-    if (knots < SLOWEST_KNOTS) return SLOWEST_KNOTS;
-    if (knots > FASTEST_KNOTS) return FASTEST_KNOTS;
-    return knots;
-}
+double on_scale(double knots) { return std::clamp(knots, SLOWEST_KNOTS, FASTEST_KNOTS); }
 
 // The needles show what the service fetched before the gauge was drawn.
 double VORLAN_CALL airspeed_pointer(Element*) { return on_scale(airspeed.value); }
