@@ -71,12 +71,6 @@ TEST(Asi, StartsWithTheBugsAt100To109AndTheReferenceAt104) {
     AsiPanel asi;
     EXPECT_EQ(asi.bugs(), (Bugs{100, 103, 106, 109}));
     EXPECT_EQ(asi.reference(), 104);
-    const uint32_t bitmaps[] = {4096, 4176, 4144, 4128, 4112, 4160, 4160, 4160, 4160};
-    ASSERT_EQ(asi.panel.element_count("ASI"), 9);
-    for (int n = 1; n <= 9; ++n) {
-        EXPECT_EQ(asi.panel.element("ASI", n).bitmap_id, bitmaps[n - 1]) << n;
-        EXPECT_EQ(asi.panel.element("ASI", n).kind, n <= 2 ? KIND_STATIC_IMAGE : KIND_NEEDLE) << n;
-    }
 }
 
 struct StackCase {

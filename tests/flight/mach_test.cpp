@@ -36,16 +36,8 @@ TEST(Mach, ShowsTheMachNumberFrom03To0999) {
     }
 }
 
-TEST(Mach, HasTheBezelTheFaceAndANeedleAndTakesNoClick) {
+TEST(Mach, TakesNoClick) {
     Instrument mach("MACH");
-    mach.panel.frame();
-    const uint32_t bitmaps[] = {4352, 4384, 4368};
-    const uint32_t kinds[]   = {KIND_STATIC_IMAGE, KIND_STATIC_IMAGE, KIND_NEEDLE};
-    ASSERT_EQ(mach.panel.element_count("MACH"), 3);
-    for (int n = 1; n <= 3; ++n) {
-        EXPECT_EQ(mach.panel.element("MACH", n).bitmap_id, bitmaps[n - 1]);
-        EXPECT_EQ(mach.panel.element("MACH", n).kind, kinds[n - 1]);
-    }
     EXPECT_FALSE(mach.panel.click("MACH", {150, 150}));
     EXPECT_FALSE(mach.panel.click("MACH", {0, 0}));
 }

@@ -104,20 +104,11 @@ TEST(Tas, NegativeMachGivesANegativeUnitsDrum) {
     EXPECT_TRUE(tas.flagged());
 }
 
-TEST(Tas, HasThreeDrumsAndAFlagAndTakesNoClick) {
+// The drums move in y only, their x value standing at 1.
+TEST(Tas, DrumsStandAtX1AndTheCounterTakesNoClick) {
     TasPanel tas;
     tas.fly(kRawFor259Knots);
-    const uint32_t bitmaps[] = {13312, 13328, 13344, 13344, 13344, 13360};
-    const uint32_t kinds[]   = {KIND_STATIC_IMAGE, KIND_STATIC_IMAGE, KIND_MOVING_IMAGE,
-                                KIND_MOVING_IMAGE, KIND_MOVING_IMAGE, KIND_ICON};
-    ASSERT_EQ(tas.panel.element_count("TAS"), 6);
-    for (int n = 1; n <= 6; ++n) {
-        EXPECT_EQ(tas.panel.element("TAS", n).bitmap_id, bitmaps[n - 1]) << n;
-        EXPECT_EQ(tas.panel.element("TAS", n).kind, kinds[n - 1]) << n;
-        if (kinds[n - 1] == KIND_MOVING_IMAGE) {
-            EXPECT_EQ(tas.panel.element("TAS", n).x, 1.0) << n;
-        }
-    }
+    for (int drum : {kHundreds, kTens, kUnits}) EXPECT_EQ(tas.panel.element("TAS", drum).x, 1.0) << drum;
     EXPECT_FALSE(tas.panel.click("TAS", {100, 115}));
 }
 

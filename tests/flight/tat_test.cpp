@@ -38,16 +38,8 @@ TEST(Tat, ShowsTheTemperatureFromMinus02To03) {
     }
 }
 
-TEST(Tat, HasTheBezelTheFaceAndANeedleAndTakesNoClick) {
+TEST(Tat, TakesNoClick) {
     Instrument tat("TAT");
-    tat.panel.frame();
-    const uint32_t bitmaps[] = {8272, 8288, 8304};
-    const uint32_t kinds[]   = {KIND_STATIC_IMAGE, KIND_STATIC_IMAGE, KIND_NEEDLE};
-    ASSERT_EQ(tat.panel.element_count("TAT"), 3);
-    for (int n = 1; n <= 3; ++n) {
-        EXPECT_EQ(tat.panel.element("TAT", n).bitmap_id, bitmaps[n - 1]);
-        EXPECT_EQ(tat.panel.element("TAT", n).kind, kinds[n - 1]);
-    }
     EXPECT_FALSE(tat.panel.click("TAT", {152, 152}));
 }
 

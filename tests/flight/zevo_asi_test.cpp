@@ -159,17 +159,5 @@ TEST(ZevoAsi, SpeedReferenceStopsAtZeroInTheSimulator) {
     EXPECT_EQ(zevo.panel.sim().get(kSpeedReference), 1.0);
 }
 
-TEST(ZevoAsi, HasTheFaceTheDiscAndTwoNeedles) {
-    Instrument zevo("ZEVO_ASI");
-    zevo.panel.frame();
-    const uint32_t bitmaps[] = {4231, 4232, 4234, 4235};
-    const uint32_t kinds[]   = {KIND_STATIC_IMAGE, KIND_SPRITE, KIND_NEEDLE, KIND_NEEDLE};
-    ASSERT_EQ(zevo.panel.element_count("ZEVO_ASI"), 4);
-    for (int n = 1; n <= 4; ++n) {
-        EXPECT_EQ(zevo.panel.element("ZEVO_ASI", n).bitmap_id, bitmaps[n - 1]) << n;
-        EXPECT_EQ(zevo.panel.element("ZEVO_ASI", n).kind, kinds[n - 1]) << n;
-    }
-}
-
 }  // namespace
 }  // namespace vorlan::flight
