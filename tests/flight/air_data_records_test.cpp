@@ -165,7 +165,8 @@ TEST(AirDataRecords, ZevoAsi) {
     EXPECT_EQ(std::make_pair(disc.failures[0].key, disc.failures[0].action), std::make_pair(0x14u, 1u));
     EXPECT_EQ(std::make_pair(disc.failures[1].key, disc.failures[1].action), std::make_pair(0x06u, 1u));
     for (const ElementRecord& e : zevo.elements) {
-        if (e.number != 2) EXPECT_TRUE(e.failures.empty()) << e.number;
+        if (e.number == 2) continue;
+        EXPECT_TRUE(e.failures.empty()) << e.number;
     }
     const CalibrationRow& first = zevo.elements[2].table.front();
     EXPECT_EQ(std::make_tuple(first.x, first.y, first.value), std::make_tuple(194, 37, 40.0));
