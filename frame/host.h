@@ -82,7 +82,8 @@ inline void send_key_event(uint32_t event_id, int32_t value = 0) {
 // frequencies 0x18 and 0x1B (NAV_CONTROLLER with NAV1 and NAV2, through
 // NAV1's and NAV2's records), the DME distances 0x1F and 0x23 (DME1,
 // DME2, SPERRY_HSI), the altitude 0x4A (ALT) and the vertical speed 0x41
-// (VSI).
+// (VSI); the airspeed 0x3D (ASI, ZEVO_ASI), the Mach number 0x40 (MACH,
+// TAS) and the maximum speed 0x3F (ASI, (OVRSPD_WARN)).
 
 extern SimVar sim_electrics_switch_c;  // 0x2E4, follows the battery master
 extern SimVar sim_battery_master;      // 0x16C, 1.0 when on
