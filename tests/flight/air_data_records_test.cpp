@@ -7,6 +7,7 @@
 
 #include "flight/air_data.h"
 #include "flight/navigation_panel.h"
+#include "record_rows.h"
 
 namespace vorlan::flight {
 namespace {
@@ -36,17 +37,6 @@ void expect_values(const GaugeRecords& records, const std::vector<ValueRow>& row
         EXPECT_EQ(std::make_tuple(e.sources.back().sim_var, e.sources.back().has_update),
                   std::make_tuple(rows[i].sim_var, rows[i].has_update));
     }
-}
-
-// A mouse list with no clickable row: the parent row with its help id, and
-// the two end rows.
-void expect_parent_row_alone(const GaugeRecords& records, uint32_t help_id) {
-    ASSERT_EQ(records.mouse.size(), 3u);
-    const MouseRecord& parent = records.mouse[0];
-    EXPECT_EQ(std::make_tuple(parent.kind, parent.cursor, parent.help_id, parent.mouse_flags, parent.has_action),
-              std::make_tuple(uint32_t{MOUSE_PARENT}, int32_t{CURSOR_NONE}, help_id, 0u, false));
-    EXPECT_EQ(records.mouse[1].kind, uint32_t{MOUSE_END_PARENT});
-    EXPECT_EQ(records.mouse[2].kind, uint32_t{MOUSE_END});
 }
 
 GaugeRecords records_of(const char* gauge) {
@@ -95,7 +85,7 @@ TEST(AirDataRecords, MachAndTat) {
                         {KIND_NEEDLE, 4368, 1, 141, 138, 42, 10, 0x4003}});
     expect_values(mach, {{0, false, 0, 0}, {0x40, true, 9, 9}});
     EXPECT_EQ(mach.elements[2].table[0].value, 0.0);  // a row at 0 below the 0.3 the needle stops at
-    expect_parent_row_alone(mach, 0xAB23);
+    expect_mouse(mach, {parent_row(0xAB23), kEndParent, kEnd});  // no clickable row
 
     const GaugeRecords tat = records_of("TAT");
     EXPECT_FALSE(tat.has_service);
@@ -104,7 +94,7 @@ TEST(AirDataRecords, MachAndTat) {
                        {KIND_NEEDLE, 8304, 1, 152, 152, -35, 6, 0x4003}});
     expect_values(tat, {{0, false, 0, 0}, {0x15E, true, 1, 7}});
     EXPECT_EQ(tat.elements[2].table[6].value, 0.195313);  // +50 degrees C
-    expect_parent_row_alone(tat, 0);
+    expect_mouse(tat, {parent_row(0), kEndParent, kEnd});
 }
 
 TEST(AirDataRecords, Tas) {
