@@ -57,6 +57,14 @@ double VORLAN_CALL drum_of_source(Element* element) {
     return Drum(reinterpret_cast<MovingImage*>(element)->source_y.value);
 }
 
+// The roll function of a drum showing a whole count that the gauge works out
+// itself, not v x 10: Drum is one of the *_of helpers above, and the drum
+// rolls with the count's last digit.
+template <const int32_t* Count, double (*Drum)(int32_t)>
+double VORLAN_CALL drum_of_count(Element*) {
+    return Drum(*Count);
+}
+
 // ---------------------------------------------------------------- counters
 
 // Where a counter's drums stand: one strip bitmap, one row, each drum's x

@@ -77,6 +77,18 @@ TEST(Drums, IntegerCountsRollWithTheirLastDigit) {
 }
 
 double counter_value = 0.0;
+int32_t count_value = 0;
+
+TEST(Counters, ADrumOfAWholeCountRollsWithItsLastDigit) {
+    // 995 lb on drums of 100 lb: the hundreds strip half-way from 900 to
+    // 000, the thousands drum half-way from 0 to 1.
+    count_value = 995;
+    EXPECT_EQ((drum_of_count<&count_value, drum_tens_of>(nullptr)), 95);
+    EXPECT_EQ((drum_of_count<&count_value, drum_hundreds_of>(nullptr)), 5);
+    count_value = 1000;
+    EXPECT_EQ((drum_of_count<&count_value, drum_tens_of>(nullptr)), 0);
+    EXPECT_EQ((drum_of_count<&count_value, drum_hundreds_of>(nullptr)), 10);
+}
 
 TEST(Counters, ARowOfDrumsShowsOneValueHighestDigitFirst) {
     constexpr auto counter = rolling_counter<&counter_value, 5>(
