@@ -83,7 +83,10 @@ inline void send_key_event(uint32_t event_id, int32_t value = 0) {
 // NAV1's and NAV2's records), the DME distances 0x1F and 0x23 (DME1,
 // DME2, SPERRY_HSI), the altitude 0x4A (ALT) and the vertical speed 0x41
 // (VSI); the airspeed 0x3D (ASI, ZEVO_ASI), the Mach number 0x40 (MACH,
-// TAS) and the maximum speed 0x3F (ASI, (OVRSPD_WARN)).
+// TAS) and the maximum speed 0x3F (ASI, (OVRSPD_WARN)). The total air
+// temperature 0x15E is one record of the engine folder's
+// (total_air_temperature, gauges/engines/pressure_ratio.h) that the needles
+// of EPR1-4 and OLD_EPR1-4 each read afresh.
 
 extern SimVar sim_electrics_switch_c;  // 0x2E4, follows the battery master
 extern SimVar sim_battery_master;      // 0x16C, 1.0 when on
