@@ -35,11 +35,11 @@ inline void send_key_event(uint32_t event_id, int32_t value = 0) {
 // sim_electrics_switch_b   0x16B   BATTERYSW (switching the electrics)
 // sim_pitch_deg            0x4D    (SPERRY_ADI)
 // sim_bank_deg             0x4F    (ADI, SPERRY_ADI)
-// sim_engine_running[4]    0x83,   CLOCK (every update), N2E1-4 and          BATTERYSW (up to off), THROTTLE_QUAD
-//                          0xA6,   GE_N2E1-4 (their engine's needle),       (light-off, every update),
-//                          0xC9,   THROTTLE_QUAD (SVC_INIT), BATTERYSW      START_SWITCHES (starter, every
-//                          0xEC    (down to off or battery), MECH_CALL      update; START buttons)
-//                                  (the disconnect)
+// sim_engine_running[4]    0x83,   CLOCK (every update), N2E1-4,            BATTERYSW (up to off), THROTTLE_QUAD
+//                          0xA6,   GE_N2E1-4 and EGT1-4 (their engine's     (light-off, every update),
+//                          0xC9,   needle), THROTTLE_QUAD (SVC_INIT),       START_SWITCHES (starter, every
+//                          0xEC    BATTERYSW (down to off or battery),      update; START buttons)
+//                                  MECH_CALL (the disconnect)
 // sim_throttle_1           0x80    THROTTLE_QUAD (takeoff warning, every
 //                                  update), GEAR_HANDLE (the unsafe lamp,
 //                                  every update)

@@ -18,18 +18,21 @@ struct EngineState {
 
 extern EngineState engine_state[4];  // THROTTLE_QUAD's
 
-// Each engine's spool speeds in the simulator, percent, engine 1 first.
+// Each engine's variables in the simulator, engine 1 first.
 struct EngineVars {
-    uint32_t n1;
+    uint32_t n1;            // spool speeds, percent
     uint32_t n2;
+    uint32_t egt;           // exhaust gas temperature, the simulator's units: (v - 95) / 19.05 is degrees C
+    uint32_t fuel_flow;     // pounds per hour
+    uint32_t oil_pressure;  // the simulator's units: below 3500 is low
 };
 
 // clang-format off
 inline constexpr EngineVars engine_vars[4] = {
-    {.n1 = 0x270, .n2 = 0x271},
-    {.n1 = 0x283, .n2 = 0x284},
-    {.n1 = 0x296, .n2 = 0x297},
-    {.n1 = 0x2A9, .n2 = 0x2AA},
+    {.n1 = 0x270, .n2 = 0x271, .egt = 0x90, .fuel_flow = 0x27E, .oil_pressure = 0x94},
+    {.n1 = 0x283, .n2 = 0x284, .egt = 0xB3, .fuel_flow = 0x291, .oil_pressure = 0xB7},
+    {.n1 = 0x296, .n2 = 0x297, .egt = 0xD6, .fuel_flow = 0x2A4, .oil_pressure = 0xDA},
+    {.n1 = 0x2A9, .n2 = 0x2AA, .egt = 0xF9, .fuel_flow = 0x2B7, .oil_pressure = 0xFD},
 };
 // clang-format on
 

@@ -1,6 +1,6 @@
 // The engine gauges' names: the start panel's and the throttle quadrant's
-// key events, per engine, engine 1 first. Each engine's running flag,
-// throttle, N1 and N2 are in simulator.h.
+// key events and the engine instruments' variables, per engine, engine 1
+// first. Each engine's running flag, throttle, N1 and N2 are in simulator.h.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,13 @@ inline constexpr uint32_t kThrottleSet[4] = {0x1011C, 0x1011D, 0x1011E, 0x1011F}
 
 // The fuel lever as the simulator holds it: above 12000 is open.
 inline constexpr uint32_t kFuelLeverPosition[4] = {0x82, 0xA5, 0xC8, 0xEB};
+
+// The exhaust temperature in the simulator's units ((v - 95) / 19.05 is
+// degrees C).
+inline constexpr uint32_t kExhaustTemperature[4] = {0x90, 0xB3, 0xD6, 0xF9};
+
+// The exhaust temperature in the simulator's units for degrees C.
+constexpr double egt_units_of(double celsius) { return celsius * 19.05 + 95.0; }
 
 // The START button's images.
 inline constexpr int64_t kDark    = 10000;
