@@ -61,7 +61,7 @@ inline void send_key_event(uint32_t event_id, int32_t value = 0) {
 //                                  and ENGICE_OUTBD (a click with power),
 //                                  ENG1ICE_VALVE-ENG4ICE_VALVE (every
 //                                  update), STALL_TEST (every update; each
-//                                  push), (FU_RESET)
+//                                  push), FU_RESET (every update; a press)
 // sim_clock_seconds        0x5     XPNDR2 (the reply lamp, every update),
 //                                  OVRSPD_WARN (the lamp, every update)
 //

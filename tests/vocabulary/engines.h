@@ -16,12 +16,21 @@ inline constexpr uint32_t kThrottleSet[4] = {0x1011C, 0x1011D, 0x1011E, 0x1011F}
 // The fuel lever as the simulator holds it: above 12000 is open.
 inline constexpr uint32_t kFuelLeverPosition[4] = {0x82, 0xA5, 0xC8, 0xEB};
 
-// The exhaust temperature in the simulator's units ((v - 95) / 19.05 is
-// degrees C).
+// The engine instruments' variables: exhaust temperature in the
+// simulator's units ((v - 95) / 19.05 is degrees C), fuel flow in pounds
+// per hour.
 inline constexpr uint32_t kExhaustTemperature[4] = {0x90, 0xB3, 0xD6, 0xF9};
+inline constexpr uint32_t kFuelFlow[4]           = {0x27E, 0x291, 0x2A4, 0x2B7};
+
+// The simulation rate, a multiplier (1 is real time).
+inline constexpr uint32_t kSimulationRate = 0x150;
 
 // The exhaust temperature in the simulator's units for degrees C.
 constexpr double egt_units_of(double celsius) { return celsius * 19.05 + 95.0; }
+
+// The FUEL USED RESET button's images: out and pressed in.
+inline constexpr int64_t kResetOut     = 12562;
+inline constexpr int64_t kResetPressed = 12560;
 
 // The START button's images.
 inline constexpr int64_t kDark    = 10000;
