@@ -25,6 +25,11 @@ inline constexpr uint32_t kFuelFlow[4]           = {0x27E, 0x291, 0x2A4, 0x2B7};
 // The simulation rate, a multiplier (1 is real time).
 inline constexpr uint32_t kSimulationRate = 0x150;
 
+// Fuel on board: three quantities in gallons, and the fuel's weight in
+// pounds per gallon.
+inline constexpr uint32_t kFuelQuantity[3] = {0x12F, 0x130, 0x131};
+inline constexpr uint32_t kFuelWeight      = 0x132;
+
 // The exhaust temperature in the simulator's units for degrees C.
 constexpr double egt_units_of(double celsius) { return celsius * 19.05 + 95.0; }
 
