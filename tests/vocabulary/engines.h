@@ -18,9 +18,10 @@ inline constexpr uint32_t kFuelLeverPosition[4] = {0x82, 0xA5, 0xC8, 0xEB};
 
 // The engine instruments' variables: exhaust temperature in the
 // simulator's units ((v - 95) / 19.05 is degrees C), fuel flow in pounds
-// per hour.
+// per hour, oil pressure in the simulator's units (below 3500 is low).
 inline constexpr uint32_t kExhaustTemperature[4] = {0x90, 0xB3, 0xD6, 0xF9};
 inline constexpr uint32_t kFuelFlow[4]           = {0x27E, 0x291, 0x2A4, 0x2B7};
+inline constexpr uint32_t kOilPressure[4]        = {0x94, 0xB7, 0xDA, 0xFD};
 
 // The simulation rate, a multiplier (1 is real time).
 inline constexpr uint32_t kSimulationRate = 0x150;
@@ -32,6 +33,9 @@ inline constexpr uint32_t kFuelWeight      = 0x132;
 
 // The exhaust temperature in the simulator's units for degrees C.
 constexpr double egt_units_of(double celsius) { return celsius * 19.05 + 95.0; }
+
+// The low-oil-pressure lights' images, NO. 1 OIL PRESS first.
+inline constexpr int64_t kOilPressureLight[4] = {8720, 8736, 8752, 8768};
 
 // The FUEL USED RESET button's images: out and pressed in.
 inline constexpr int64_t kResetOut     = 12562;
