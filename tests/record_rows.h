@@ -2,6 +2,8 @@
 // the host's record view with them field by field.
 #pragma once
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -68,5 +70,15 @@ inline void expect_mouse(const GaugeRecords& records, const std::vector<MouseRow
 constexpr MouseRow parent_row(uint32_t help_id) { return {MOUSE_PARENT, 0, 0, 0, 0, CURSOR_NONE, help_id, 0, 0, false}; }
 inline constexpr MouseRow kEndParent = {MOUSE_END_PARENT, 0, 0, 0, 0, CURSOR_NONE, 0, 0, 0, false};
 inline constexpr MouseRow kEnd       = {MOUSE_END, 0, 0, 0, 0, CURSOR_NONE, 0, 0, 0, false};
+
+// A needle's turn toward a dial point: degrees clockwise from straight up,
+// from the point it turns about. For probing a calibration table between two
+// of its rows, with the rows' points as the gauge's description gives them.
+inline double bearing(MousePoint from, MousePoint to) {
+    return std::atan2(to.x - from.x, -(to.y - from.y)) * 180.0 / std::numbers::pi;
+}
+
+// Half-way from one turn to another, the short way round.
+inline double halfway(double a, double b) { return a + (std::fmod(b - a + 540.0, 360.0) - 180.0) / 2; }
 
 }  // namespace vorlan
