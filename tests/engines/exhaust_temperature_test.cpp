@@ -71,7 +71,8 @@ TEST(ExhaustTemperature, EachGaugeReadsItsOwnEngine) {
     }
     panel.start();
     panel.frame();
-    for (int engine = 1; engine <= 4; ++engine) EXPECT_EQ(panel.value(egt(engine), kNeedle), 100 * engine + 5) << engine;
+    for (int engine = 1; engine <= 4; ++engine)
+        EXPECT_EQ(panel.value(egt(engine), kNeedle), 100 * engine + 5) << engine;
 }
 
 // A start on the bench, the EGT gauge drawn before the N2 gauge: it sees the
@@ -84,7 +85,9 @@ struct StartOnTheBench : StartBench {
         panel.frame();
     }
     double shown() const { return panel.value(egt(engine), kNeedle); }
-    void   set_sim_temperature(double celsius) { panel.sim().set(kExhaustTemperature[engine - 1], egt_units_of(celsius)); }
+    void   set_sim_temperature(double celsius) {
+        panel.sim().set(kExhaustTemperature[engine - 1], egt_units_of(celsius));
+    }
     // Starter engaged and at 22 %, then the fuel lever opened.
     void starter_then_fuel() {
         engage(engine);

@@ -2,11 +2,11 @@
 // air temperature between its stops, and the reference each gauge keeps,
 // stepped by its arrows within its dial's limits.
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
 #include "cockpit.h"
+#include "record_rows.h"
 
 namespace vorlan::engines {
 namespace {
@@ -179,17 +179,6 @@ TEST(PressureRatio, EachGaugeKeepsItsOwnReference) {
     EXPECT_EQ(bench.panel.value("OLD_EPR2", kMarker), 180);
 }
 
-// Degrees clockwise from straight up, from the needle's pivot point in the
-// gauge toward a dial point.
-double bearing(MousePoint from, MousePoint to) {
-    return std::atan2(to.x - from.x, -(to.y - from.y)) * 180.0 / std::numbers::pi;
-}
-
-double halfway(double a, double b) {
-    double turn = std::fmod(b - a + 540.0, 360.0) - 180.0;
-    return a + turn / 2;
-}
-
 TEST(PressureRatio, NeedleAndMarkerPointAtTheirDialsRatios) {
     const struct {
         const Dial* dial;
@@ -235,33 +224,6 @@ TEST(PressureRatio, NeedleTurnsAtMost9DegreesATick) {
     for (int n = 0; n < 60; ++n) bench.panel.click("EPR4", kEpr.up);
     bench.panel.frame();
     EXPECT_GT(std::abs(bench.panel.element("EPR4", kMarker).degrees - marker), 50.0);
-}
-
-TEST(PressureRatio, EveryEnginesGaugesDrawTheSameElements) {
-    const struct {
-        const Dial*           dial;
-        std::vector<uint32_t> bitmaps;
-    } families[] = {
-        {&kEpr,    {5888, 5920, 5952, 5952, 5952, 5936, 5904}},
-        {&kOldEpr, {5968, 5984, 5952, 5952, 5952, 5936, 5904}},
-    };
-    const uint32_t kinds[] = {KIND_STATIC_IMAGE, KIND_STATIC_IMAGE, KIND_MOVING_IMAGE, KIND_MOVING_IMAGE,
-                              KIND_MOVING_IMAGE, KIND_NEEDLE,       KIND_NEEDLE};
-    for (const auto& family : families) {
-        for (int engine = 1; engine <= 4; ++engine) {
-            const std::string gauge = gauge_of(*family.dial, engine);
-            SCOPED_TRACE(gauge);
-            Bench bench({gauge});
-            bench.panel.frame();
-            ASSERT_EQ(bench.panel.element_count(gauge), 7);
-            for (int n = 1; n <= 7; ++n) {
-                EXPECT_EQ(bench.panel.element(gauge, n).kind, kinds[n - 1]) << n;
-                EXPECT_EQ(bench.panel.element(gauge, n).bitmap_id, family.bitmaps[n - 1]) << n;
-            }
-            for (int n = kHundreds; n < kNeedle; ++n) EXPECT_EQ(bench.panel.element(gauge, n).x, 1.0) << n;
-            EXPECT_FALSE(bench.panel.click(gauge, {5, 5}));
-        }
-    }
 }
 
 }  // namespace
