@@ -23,7 +23,7 @@ std::array<std::span<const Model>, 2> all_models() { return {engine_models(), ai
 
 }  // namespace
 
-Sim::Sim() : dense_(DENSE_IDS, 0.0) {}
+Sim::Sim() : dense_(DENSE_IDS, 0.0) { dense_[VAR_SIMULATION_RATE] = 1.0; }
 
 double Sim::get(uint32_t id) const {
     if (id < DENSE_IDS) return dense_[id];

@@ -41,6 +41,10 @@ std::span<const Model>    airframe_models();
 inline constexpr uint32_t VAR_TICK = 0x1;
 inline constexpr double   TICKS_PER_SECOND = 18.0;
 
+// The simulation rate, a multiplier: the stand-in runs at 1, real time,
+// unless a test or a user sets another.
+inline constexpr uint32_t VAR_SIMULATION_RATE = 0x150;
+
 class Sim {
   public:
     Sim();

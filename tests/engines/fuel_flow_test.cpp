@@ -32,12 +32,11 @@ void expect_drums(const Panel& panel, const std::string& gauge, Drums expected) 
         EXPECT_NEAR(panel.value(gauge, n), drums[n - kTenThousands], 1e-9) << "drum " << n;
 }
 
-// The fuel-flow gauges on a panel whose simulator moves nothing of its own,
-// at simulation rate 1.
+// The fuel-flow gauges on a panel whose simulator moves nothing of its own.
+// The stand-in runs at simulation rate 1 unless told otherwise.
 struct Bench {
     explicit Bench(std::vector<std::string> gauges) {
         panel.sim().set_reactive(false);
-        panel.sim().set(kSimulationRate, 1.0);
         for (const std::string& gauge : gauges) panel.place(gauge);
         panel.start();
     }
@@ -159,7 +158,6 @@ TEST(FuelUsed, CountsTheSimulatorsFlowNotTheFlowShown) {
     EXPECT_NEAR(low.panel.value("FFFU1", kUnits), 1.0, 1e-9);
 
     StartBench start({"FFFU1"});
-    start.panel.sim().set(kSimulationRate, 1.0);
     start.engage(1);
     start.panel.frame(15 * kFramesPerPercent);
     start.move_fuel_lever(1);
