@@ -63,8 +63,10 @@ class Demo {
         out_ << format("  battery lever image %lld, ground power %s, start air %.0f psi, START 3 image %lld\n",
                        static_cast<long long>(battery_lever(panel_)), ground_power_lit(panel_) ? "lit" : "dark",
                        start_air_psi(panel_), static_cast<long long>(start_button(panel_)));
-        out_ << format("  engine 3: N2 gauge %.1f %%, N1 gauge %.1f %%; simulator N2 %.1f %%, running %s\n",
-                       n2_shown(panel_), n1_shown(panel_), sim_n2(panel_), engine_running(panel_) ? "yes" : "no");
+        out_ << format("  engine 3: N2 gauge %.1f %%, N1 gauge %.1f %%, EGT %.0f C, fuel flow %.0f pph; "
+                       "simulator N2 %.1f %%, running %s\n",
+                       n2_shown(panel_), n1_shown(panel_), egt_shown(panel_), fuel_flow_shown(panel_), sim_n2(panel_),
+                       engine_running(panel_) ? "yes" : "no");
     }
 
     Panel                      panel_;

@@ -7,8 +7,11 @@ namespace {
 
 constexpr uint32_t VAR_ON_GROUND = 0x3C;
 
+// The EGT and fuel-flow gauges come before the N2 gauges: they draw the N2
+// the start panel's update left, before the N2 gauges add the fuel timer.
 constexpr const char* GAUGES[] = {"CLOCK",     "BATTERYSW",      "EXTPWR_AVAIL",  "MECH_CALL",
                                   "STARTER_PRESS", "START_ARM",  "START_SWITCHES", "THROTTLE_QUAD",
+                                  "EGT3",      "FFFU3",
                                   "N2E3",      "GE_N2E3",        "GE_N1E3"};
 
 constexpr MousePoint BATTERY_LOWER_BOX = {12, 45};
@@ -45,10 +48,16 @@ int64_t start_button(const Panel& panel) { return panel.element("START_SWITCHES"
 double  n2_shown(const Panel& panel) { return panel.value("N2E3", 3); }
 double  ge_n2_shown(const Panel& panel) { return panel.value("GE_N2E3", 2); }
 double  n1_shown(const Panel& panel) { return panel.value("GE_N1E3", 8); }
+double  egt_shown(const Panel& panel) { return panel.value("EGT3", 3); }
+double  fuel_flow_shown(const Panel& panel) { return panel.value("FFFU3", 8); }
 bool    air_cart_running(const Panel& panel) { return panel.sound_playing(AIR_CART); }
 
 double sim_n2(Panel& panel) { return panel.sim().get(ENGINE_3.n2); }
 double sim_n1(Panel& panel) { return panel.sim().get(ENGINE_3.n1); }
+double sim_egt_c(Panel& panel) {
+    return (panel.sim().get(ENGINE_3.egt) - engines::egt_units(0.0)) / engines::EGT_UNITS_PER_C;
+}
+double sim_fuel_flow(Panel& panel) { return panel.sim().get(ENGINE_3.fuel_flow); }
 bool   engine_running(Panel& panel) { return panel.sim().get(ENGINE_3.running) == 1.0; }
 
 namespace {

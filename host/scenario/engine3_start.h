@@ -30,11 +30,15 @@ int64_t start_button(const Panel& panel);   // engine 3's START button image
 double  n2_shown(const Panel& panel);       // N2E3
 double  ge_n2_shown(const Panel& panel);    // GE_N2E3
 double  n1_shown(const Panel& panel);       // GE_N1E3
+double  egt_shown(const Panel& panel);      // EGT3, degrees C
+double  fuel_flow_shown(const Panel& panel);  // FFFU3, pounds per hour
 bool    air_cart_running(const Panel& panel);
 
 // What the simulator stand-in's engine 3 does.
 double sim_n2(Panel& panel);
 double sim_n1(Panel& panel);
+double sim_egt_c(Panel& panel);        // degrees C, as the gauge converts the simulator's units
+double sim_fuel_flow(Panel& panel);    // pounds per hour
 bool   engine_running(Panel& panel);
 
 // One step: what the pilot does (nothing for a step that only waits), then

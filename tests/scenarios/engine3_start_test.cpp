@@ -2,6 +2,8 @@
 // engine running at idle, with the simulator stand-in playing the engine:
 // what the pilot does, what the gauges show at each step, and which key
 // events the simulator receives.
+#include <cmath>
+
 #include "cockpit.h"
 #include "host/scenario/engine3_start.h"
 #include "host/sim/engines.h"
@@ -32,6 +34,8 @@ class EngineThreeStart : public testing::Test {
     double  n2_shown() const { return engine3_start::n2_shown(panel); }
     double  ge_n2_shown() const { return engine3_start::ge_n2_shown(panel); }
     double  n1_shown() const { return engine3_start::n1_shown(panel); }
+    double  egt_shown() const { return engine3_start::egt_shown(panel); }
+    double  fuel_flow_shown() const { return engine3_start::fuel_flow_shown(panel); }
     double  sim_n2() { return engine3_start::sim_n2(panel); }
     bool    engine_running() { return engine3_start::engine_running(panel); }
 
@@ -51,6 +55,9 @@ TEST_F(EngineThreeStart, FromBatteryAndGroundCrewToIdle) {
     EXPECT_EQ(panel.sim().get(kBatteryMaster), 1.0);
     EXPECT_TRUE(panel.sound_playing(kInverters));  // power available: nothing stops the hum
     EXPECT_EQ(count_calls(panel.take_sound_calls(), SOUND_STOP, kInverters), 0);
+    // A cold engine: the simulator's exhaust below 0 C shows 0, and no flow.
+    EXPECT_EQ(egt_shown(), 0);
+    EXPECT_EQ(fuel_flow_shown(), 0);
 
     // 2. The mechanic is called: ground power 48 ticks later, its light on;
     //    a second press orders the air cart, running 310 ticks after it.
@@ -94,33 +101,49 @@ TEST_F(EngineThreeStart, FromBatteryAndGroundCrewToIdle) {
     panel.frame(18);
     EXPECT_EQ(count_keys(panel.sim().take_keys(), kMotoring3), 18);
     EXPECT_GT(sim_n2(), 0.0);
-    // The module's N2 is held at 22 % while no fuel is in.
+    // The module's N2 is held at 22 % while no fuel is in; the EGT stays
+    // where it was and no fuel flows.
     panel.frame(200);
     EXPECT_EQ(n2_shown(), 22.0);
     EXPECT_FALSE(engine_running());
+    EXPECT_EQ(egt_shown(), 0);
+    EXPECT_EQ(fuel_flow_shown(), 0);
 
     // 5. Fuel lever of engine 3 open: the spool-up sound; the fuel timer adds
     //    2 % a second to the N2 shown, held at 62 %; after 38 units (343
-    //    ticks) the light-off command goes out every frame.
+    //    ticks) the light-off command goes out every frame. The EGT shows
+    //    the start temperature, the N2 as the start panel has it (22 %)
+    //    plus the fuel timer, times 3.4; the fuel flow the start's 600.
     panel.sim().take_keys();
     open_fuel_lever(panel);
     EXPECT_EQ(count_calls(panel.take_sound_calls(), SOUND_PLAY, kSpoolUp), 1);
     panel.frame(9);
     EXPECT_DOUBLE_EQ(n2_shown(), 23.0);
+    EXPECT_EQ(egt_shown(), 78);  // 23 x 3.4 = 78.2
+    EXPECT_EQ(fuel_flow_shown(), 600);
     panel.frame(333);
     EXPECT_DOUBLE_EQ(n2_shown(), 22.0 + 342 / 9.0);
+    EXPECT_EQ(egt_shown(), 204);  // 60 x 3.4
+    EXPECT_EQ(fuel_flow_shown(), 600);
     EXPECT_EQ(count_keys(panel.sim().take_keys(), kLightOff3), 0);
     panel.frame();
     EXPECT_EQ(count_keys(panel.sim().take_keys(), kLightOff3), 1);
     panel.frame(17);
     EXPECT_EQ(n2_shown(), 62.0);
     EXPECT_EQ(count_keys(panel.sim().take_keys(), kLightOff3), 17);
+    EXPECT_EQ(egt_shown(), 210);  // 62 x 3.4 = 210.8
+    EXPECT_EQ(fuel_flow_shown(), 600);
 
     // 6. The simulator reports the engine running: light-off and motoring
     //    stop, the N2 gauge follows the simulator's N2 but not below 57 %,
     //    and on to idle; the N1 gauge follows the simulator's N1.
+    //    The EGT shows 320 until the N2 gauge ends the light-off phase
+    //    above 63 % N2, then the simulator's temperature; the fuel flow
+    //    shows the simulator's own, still below 300 as the engine catches.
     const int to_running = frames_until([&] { return engine_running(); }, 200);
     ASSERT_GT(to_running, 0);
+    EXPECT_EQ(egt_shown(), 320);
+    EXPECT_EQ(fuel_flow_shown(), 0);
     panel.frame();
     panel.sim().take_keys();
     panel.frame(5);
@@ -129,6 +152,14 @@ TEST_F(EngineThreeStart, FromBatteryAndGroundCrewToIdle) {
     ASSERT_LT(sim_n2(), 57.0);
     EXPECT_EQ(n2_shown(), 57.0);
     EXPECT_EQ(ge_n2_shown(), 57.0);
+    EXPECT_EQ(egt_shown(), 320);
+    EXPECT_LT(sim_fuel_flow(panel), 300.0);
+    EXPECT_EQ(fuel_flow_shown(), 0);
+
+    ASSERT_GT(frames_until([&] { return egt_shown() != 320; }, 18 * 30), 0);
+    EXPECT_GT(sim_n2(), 63.0);
+    EXPECT_EQ(egt_shown(), std::trunc(sim_egt_c(panel)));
+    EXPECT_EQ(fuel_flow_shown(), std::trunc(sim_fuel_flow(panel)));
 
     ASSERT_GT(frames_until([&] { return sim_n2() >= engines::IDLE_N2; }, 18 * 60), 0);
     panel.frame(18 * 20);
@@ -137,6 +168,9 @@ TEST_F(EngineThreeStart, FromBatteryAndGroundCrewToIdle) {
     EXPECT_EQ(ge_n2_shown(), sim_n2());
     EXPECT_NEAR(n1_shown(), engines::IDLE_N1, 1e-9);
     EXPECT_EQ(n1_shown(), sim_n1(panel));
+    EXPECT_EQ(egt_shown(), std::trunc(sim_egt_c(panel)));
+    EXPECT_NEAR(egt_shown(), engines::IDLE_EGT_C, 1.0);
+    EXPECT_EQ(fuel_flow_shown(), engines::IDLE_FUEL_FLOW);
 
     // Power now also holds through the running engine: with the battery
     // master off the hum is not stopped.
