@@ -25,7 +25,7 @@ TEST(ExhaustTemperature, ShowsTheSimulatorsTemperatureInWholeDegreesUpTo800) {
     const ConversionCase cases[] = {
         {"stopped engine, 500 C",               0.0, egt_units_of(500.0),  500},
         {"running engine, 500 C",               1.0, egt_units_of(500.0),  500},
-        {"fractions of a degree are dropped",   1.0, egt_units_of(420.9),  420},
+        {"fractions of a degree are dropped",   1.0, egt_units_of(420.97), 420},
         {"at 95 units: 0 C",                    0.0, 95.0,                 0},
         {"below 95 units: not below 0",         0.0, 0.0,                  0},
         {"at 800 C",                            1.0, egt_units_of(800.0),  800},
@@ -70,6 +70,14 @@ TEST(ExhaustTemperature, EachGaugeReadsItsOwnEngine) {
         panel.sim().set(kExhaustTemperature[engine - 1], egt_units_of(100.0 * engine + 5));
     }
     panel.start();
+    panel.frame();
+    for (int engine = 1; engine <= 4; ++engine)
+        EXPECT_EQ(panel.value(egt(engine), kNeedle), 100 * engine + 5) << engine;
+    // Where no rule applies each keeps what it showed itself.
+    for (int engine = 1; engine <= 4; ++engine) {
+        panel.sim().set(kEngineRunning[engine - 1], 2.0);
+        panel.sim().set(kExhaustTemperature[engine - 1], egt_units_of(700.0));
+    }
     panel.frame();
     for (int engine = 1; engine <= 4; ++engine)
         EXPECT_EQ(panel.value(egt(engine), kNeedle), 100 * engine + 5) << engine;
@@ -140,6 +148,10 @@ TEST(ExhaustTemperature, Shows320WhileLightOffIsCommandedThenTheSimulators) {
     StartOnTheBench bench(1);
     bench.starter_then_fuel();
     bench.panel.frame(360);  // light-off commanded
+    const double start_temperature = bench.shown();
+    bench.panel.sim().set(kEngineRunning[0], 2.0);  // neither stopped nor running: no rule
+    bench.panel.frame();
+    EXPECT_EQ(bench.shown(), start_temperature);
     bench.panel.sim().set(kEngineRunning[0], 1.0);
     bench.panel.sim().set(kN2[0], 50.0);
     bench.set_sim_temperature(500.0);
@@ -179,6 +191,18 @@ TEST(ExhaustTemperature, AfterAShutdownFollowsTheSimulatorDown) {
     bench.set_sim_temperature(200.0);
     bench.panel.frame();
     EXPECT_EQ(bench.shown(), 200);
+    // The simulator runs the engine again of its own. The light-off phase
+    // is not over (the N2 gauge ends it above 63 %) and the starter is not
+    // engaged: no rule applies and the needle keeps 200, until the phase
+    // ends.
+    bench.panel.sim().set(kEngineRunning[2], 1.0);
+    bench.panel.sim().set(kN2[2], 60.0);
+    bench.set_sim_temperature(300.0);
+    bench.panel.frame(3);
+    EXPECT_EQ(bench.shown(), 200);
+    bench.panel.sim().set(kN2[2], 64.0);
+    bench.panel.frame(2);
+    EXPECT_EQ(bench.shown(), 300);
 }
 
 }  // namespace
