@@ -3,7 +3,7 @@
 // run the engine.
 #include <string>
 
-#include "cockpit.h"
+#include "engines/instrument_bench.h"
 
 namespace vorlan::engines {
 namespace {
@@ -33,10 +33,8 @@ TEST(ExhaustTemperature, ShowsTheSimulatorsTemperatureInWholeDegreesUpTo800) {
     };
     for (const ConversionCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Panel panel;
-        panel.sim().set_reactive(false);
-        panel.place("EGT1");
-        panel.start();
+        InstrumentBench bench({"EGT1"});
+        Panel&          panel = bench.panel;
         panel.sim().set(kEngineRunning[0], c.running);
         panel.sim().set(kExhaustTemperature[0], c.sim_units);
         panel.frame();
@@ -49,10 +47,8 @@ TEST(ExhaustTemperature, ShowsTheSimulatorsTemperatureInWholeDegreesUpTo800) {
 TEST(ExhaustTemperature, KeepsItsValueWhileTheRunningFlagIsNeitherOffNorOn) {
     for (double flag : {0.5, 2.0, 0.9999}) {
         SCOPED_TRACE(flag);
-        Panel panel;
-        panel.sim().set_reactive(false);
-        panel.place("EGT2");
-        panel.start();
+        InstrumentBench bench({"EGT2"});
+        Panel&          panel = bench.panel;
         panel.sim().set(kExhaustTemperature[1], egt_units_of(300.0));
         panel.frame();
         panel.sim().set(kEngineRunning[1], flag);
@@ -63,13 +59,10 @@ TEST(ExhaustTemperature, KeepsItsValueWhileTheRunningFlagIsNeitherOffNorOn) {
 }
 
 TEST(ExhaustTemperature, EachGaugeReadsItsOwnEngine) {
-    Panel panel;
-    panel.sim().set_reactive(false);
-    for (int engine = 1; engine <= 4; ++engine) {
-        panel.place(egt(engine));
+    InstrumentBench bench({egt(1), egt(2), egt(3), egt(4)});
+    Panel&          panel = bench.panel;
+    for (int engine = 1; engine <= 4; ++engine)
         panel.sim().set(kExhaustTemperature[engine - 1], egt_units_of(100.0 * engine + 5));
-    }
-    panel.start();
     panel.frame();
     for (int engine = 1; engine <= 4; ++engine)
         EXPECT_EQ(panel.value(egt(engine), kNeedle), 100 * engine + 5) << engine;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cockpit.h"
+#include "engines/instrument_bench.h"
 
 namespace vorlan::engines {
 namespace {
@@ -32,17 +32,6 @@ void expect_drums(const Panel& panel, const std::string& gauge, Drums expected) 
         EXPECT_NEAR(panel.value(gauge, n), drums[n - kTenThousands], 1e-9) << "drum " << n;
 }
 
-// The fuel-flow gauges on a panel whose simulator moves nothing of its own.
-// The stand-in runs at simulation rate 1 unless told otherwise.
-struct Bench {
-    explicit Bench(std::vector<std::string> gauges) {
-        panel.sim().set_reactive(false);
-        for (const std::string& gauge : gauges) panel.place(gauge);
-        panel.start();
-    }
-    Panel panel;
-};
-
 struct FlowCase {
     const char* name;
     double      running;
@@ -62,7 +51,7 @@ TEST(FuelFlow, ShowsTheSimulatorsFlowFrom300To12000) {
     };
     for (const FlowCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Bench bench({"FFFU1"});
+        InstrumentBench bench({"FFFU1"});
         bench.panel.sim().set(kEngineRunning[0], c.running);
         bench.panel.sim().set(kFuelFlow[0], c.sim_pph);
         bench.panel.frame();
@@ -106,7 +95,8 @@ struct RateCase {
 };
 
 // The drums come before the needle: they show the total of the updates
-// before this frame's.
+// before this frame's. The stand-in runs at simulation rate 1 unless told
+// otherwise.
 TEST(FuelUsed, CountsTheFlowOfEachUpdateTimesTheWholeSimulationRate) {
     const RateCase cases[] = {
         {"rate 1",                          1.0,  1, 10},
@@ -118,7 +108,7 @@ TEST(FuelUsed, CountsTheFlowOfEachUpdateTimesTheWholeSimulationRate) {
     };
     for (const RateCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Bench bench({"FFFU3"});
+        InstrumentBench bench({"FFFU3"});
         bench.panel.set_frames_per_tick(c.frames_per_tick);
         bench.panel.sim().set(kSimulationRate, c.rate);
         bench.panel.sim().set(kEngineRunning[2], 1.0);
@@ -141,7 +131,7 @@ TEST(FuelUsed, TheDrumsRollLikeAMechanicalCounter) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.updates);
-        Bench bench({"FFFU4"});
+        InstrumentBench bench({"FFFU4"});
         bench.panel.sim().set(kFuelFlow[3], c.pph);
         bench.panel.frame(c.updates + 1);
         expect_drums(bench.panel, "FFFU4", c.drums);
@@ -151,7 +141,7 @@ TEST(FuelUsed, TheDrumsRollLikeAMechanicalCounter) {
 // The total counts the simulator's flow, not what the needle shows: a flow
 // below 300 that shows 0 still counts, and the 600 of a start does not.
 TEST(FuelUsed, CountsTheSimulatorsFlowNotTheFlowShown) {
-    Bench low({"FFFU1"});
+    InstrumentBench low({"FFFU1"});
     low.panel.sim().set(kFuelFlow[0], kPoundAnUpdate / 250);  // 257 pph
     low.panel.frame(251);
     EXPECT_EQ(low.panel.value("FFFU1", kNeedle), 0);
@@ -167,7 +157,7 @@ TEST(FuelUsed, CountsTheSimulatorsFlowNotTheFlowShown) {
 }
 
 TEST(FuelUsed, EachEngineCountsItsOwnFlow) {
-    Bench bench({"FFFU1", "FFFU2", "FFFU3", "FFFU4"});
+    InstrumentBench bench({"FFFU1", "FFFU2", "FFFU3", "FFFU4"});
     for (int engine = 1; engine <= 4; ++engine) bench.panel.sim().set(kFuelFlow[engine - 1], engine * kPoundAnUpdate);
     bench.panel.frame(3);
     for (int engine = 1; engine <= 4; ++engine)
@@ -179,8 +169,8 @@ TEST(FuelUsed, EachEngineCountsItsOwnFlow) {
 constexpr MousePoint kResetButton = {25, 80};
 
 // All four fuel-flow gauges counting, and the reset button.
-struct ResetBench : Bench {
-    ResetBench() : Bench({"FFFU1", "FFFU2", "FFFU3", "FFFU4", "FU_RESET"}) {
+struct ResetBench : InstrumentBench {
+    ResetBench() : InstrumentBench({"FFFU1", "FFFU2", "FFFU3", "FFFU4", "FU_RESET"}) {
         for (int engine = 1; engine <= 4; ++engine) panel.sim().set(kFuelFlow[engine - 1], kPoundAnUpdate);
         panel.frame(6);
     }

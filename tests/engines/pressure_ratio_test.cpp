@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cockpit.h"
+#include "engines/instrument_bench.h"
 #include "record_rows.h"
 
 namespace vorlan::engines {
@@ -33,16 +33,6 @@ std::string gauge_of(const Dial& dial, int engine) { return dial.prefix + std::t
 
 // The total air temperature as the simulator holds it: units of 256 C.
 double air_at(double celsius) { return celsius / 256.0; }
-
-// A gauge on a panel whose simulator moves nothing of its own.
-struct Bench {
-    explicit Bench(const std::vector<std::string>& gauges) {
-        panel.sim().set_reactive(false);
-        for (const std::string& gauge : gauges) panel.place(gauge);
-        panel.start();
-    }
-    Panel panel;
-};
 
 struct CorrectionCase {
     const char* name;
@@ -73,7 +63,7 @@ TEST(PressureRatio, NeedleShowsN1CorrectedForTheAirsWarmthBetween22And110) {
     for (const CorrectionCase& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string gauge = gauge_of(*c.dial, 1);
-        Bench bench({gauge});
+        InstrumentBench bench({gauge});
         bench.panel.sim().set(kTotalAirTemperature, air_at(c.celsius));
         bench.panel.sim().set(kN1[0], c.n1);
         bench.panel.frame();
@@ -85,7 +75,7 @@ TEST(PressureRatio, EachGaugeFollowsItsOwnEnginesN1AndTheAirAsItIsNow) {
     std::vector<std::string> gauges;
     for (const Dial* dial : {&kEpr, &kOldEpr})
         for (int engine = 1; engine <= 4; ++engine) gauges.push_back(gauge_of(*dial, engine));
-    Bench bench(gauges);
+    InstrumentBench bench(gauges);
     for (int engine = 1; engine <= 4; ++engine) bench.panel.sim().set(kN1[engine - 1], 30.0 + 10 * engine);
     bench.panel.frame();
     bench.panel.sim().set(kTotalAirTemperature, air_at(50.0));  // each needle reads it afresh
@@ -119,7 +109,7 @@ TEST(PressureRatio, ReferenceStartsAt180AndStopsAtEachDialsLimits) {
     for (const Dial* dial : {&kEpr, &kOldEpr}) {
         const std::string gauge = gauge_of(*dial, 1);
         SCOPED_TRACE(gauge);
-        Bench bench({gauge});
+        InstrumentBench bench({gauge});
         Panel& panel = bench.panel;
         panel.frame();
         expect_reference(panel, gauge, 180, {10, 80, 0});  // 1.80
@@ -152,7 +142,7 @@ TEST(PressureRatio, AHeldArrowRepeats) {
     for (const Dial* dial : {&kEpr, &kOldEpr}) {
         const std::string gauge = gauge_of(*dial, 2);
         SCOPED_TRACE(gauge);
-        Bench bench({gauge});
+        InstrumentBench bench({gauge});
         Panel& panel = bench.panel;
         ASSERT_TRUE(panel.press(gauge, dial->up));
         panel.frame(4 * Panel::repeat_frames);
@@ -168,7 +158,7 @@ TEST(PressureRatio, AHeldArrowRepeats) {
 }
 
 TEST(PressureRatio, EachGaugeKeepsItsOwnReference) {
-    Bench bench({"EPR1", "EPR2", "OLD_EPR1", "OLD_EPR2"});
+    InstrumentBench bench({"EPR1", "EPR2", "OLD_EPR1", "OLD_EPR2"});
     bench.panel.click("EPR2", kEpr.up);
     bench.panel.click("OLD_EPR1", kOldEpr.down);
     bench.panel.click("OLD_EPR1", kOldEpr.down);
@@ -194,7 +184,7 @@ TEST(PressureRatio, NeedleAndMarkerPointAtTheirDialsRatios) {
     for (const auto& c : cases) {
         const std::string gauge = gauge_of(*c.dial, 3);
         SCOPED_TRACE(gauge);
-        Bench bench({gauge});
+        InstrumentBench bench({gauge});
         bench.panel.sim().set(kN1[2], c.n1);
         const double reference_clicks = c.reference - 180;
         for (int n = 0; n > reference_clicks; --n) bench.panel.click(gauge, c.dial->down);
@@ -209,7 +199,7 @@ TEST(PressureRatio, NeedleAndMarkerPointAtTheirDialsRatios) {
 }
 
 TEST(PressureRatio, NeedleTurnsAtMost9DegreesATick) {
-    Bench bench({"EPR4"});
+    InstrumentBench bench({"EPR4"});
     bench.panel.frame();  // at rest: 22, ratio 1.00
     const double start = bench.panel.element("EPR4", kNeedle).degrees;
     bench.panel.sim().set(kN1[3], 52.0);  // ratio 1.20, 39 degrees on clockwise

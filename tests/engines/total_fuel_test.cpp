@@ -1,6 +1,6 @@
 // TOTAL_FUEL: the fuel on board in pounds on four drums of 100 lb and up,
 // each rolling with the last digit of the pounds.
-#include "cockpit.h"
+#include "engines/instrument_bench.h"
 
 namespace vorlan::engines {
 namespace {
@@ -46,10 +46,8 @@ TEST(TotalFuel, ShowsThePoundsOnBoardOnDrumsThatRollWithTheirLastDigit) {
     };
     for (const FuelCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Panel panel;
-        panel.sim().set_reactive(false);
-        panel.place("TOTAL_FUEL");
-        panel.start();
+        InstrumentBench bench({"TOTAL_FUEL"});
+        Panel&          panel = bench.panel;
         fill(panel, c.tanks);
         panel.frame(2);
         expect_drums(panel, c.drums);
@@ -59,10 +57,8 @@ TEST(TotalFuel, ShowsThePoundsOnBoardOnDrumsThatRollWithTheirLastDigit) {
 // The hundreds drum works the pounds out; the higher drums, drawn before it,
 // show the pounds of the previous update.
 TEST(TotalFuel, TheHigherDrumsFollowOneUpdateLater) {
-    Panel panel;
-    panel.sim().set_reactive(false);
-    panel.place("TOTAL_FUEL");
-    panel.start();
+    InstrumentBench bench({"TOTAL_FUEL"});
+    Panel&          panel = bench.panel;
     fill(panel, {{1000, 1000, 1000}, 6.7});  // 20100 lb
     panel.frame();
     expect_drums(panel, {0, 0, 0, 10});
