@@ -61,9 +61,13 @@ void Panel::draw_element(Placed& gauge, size_t index) {
             fill(*this, needle->source);
             view.value        = axis(element, needle->source, needle->update);
             view.source_value = needle->source.value;
-            view.degrees      = turn_needle(gauge.turns[index],
-                                            needle_degrees(gauge.records.elements[index].table, view.value),
-                                            needle->max_degrees_per_tick, sim_.ticks());
+            // Along a dial the turn is told as the direction the needle
+            // points; without a table the value is the turn, as it is.
+            const auto&  table  = gauge.records.elements[index].table;
+            const Travel travel = table.empty() ? Travel::short_way : Travel::along_dial;
+            const double turn   = turn_needle(gauge.turns[index], needle_degrees(table, view.value),
+                                              needle->max_degrees_per_tick, sim_.ticks(), travel);
+            view.degrees        = travel == Travel::along_dial ? wrap_degrees(turn) : turn;
             break;
         }
         case KIND_SLIDER:

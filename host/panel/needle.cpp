@@ -24,38 +24,44 @@ std::vector<CalibrationRow> calibrate(const Needle& needle) {
     if (!needle.table) return rows;
     rows.reserve(needle.table_rows);
     for (uint32_t i = 0; i < needle.table_rows; ++i) {
-        const NonlinearityPoint& point = needle.table[i];
-        rows.push_back({.x       = point.x,
-                        .y       = point.y,
-                        .value   = point.value,
-                        .degrees = bearing_degrees(needle.element.x, needle.element.y, point.x, point.y)});
+        const NonlinearityPoint& point   = needle.table[i];
+        const double             degrees = bearing_degrees(needle.element.x, needle.element.y, point.x, point.y);
+        double                   along   = degrees;
+        if (i > 0) {
+            const double clockwise = std::fmod(degrees - rows.back().degrees + 360.0, 360.0);
+            along                  = rows.back().dial_degrees + clockwise;
+        }
+        rows.push_back({.x = point.x, .y = point.y, .value = point.value, .degrees = degrees, .dial_degrees = along});
     }
     return rows;
 }
 
 double needle_degrees(std::span<const CalibrationRow> rows, double value) {
     if (rows.empty()) return value;
-    if (std::isnan(value)) return rows.front().degrees;
+    if (std::isnan(value)) return rows.front().dial_degrees;
     for (size_t i = 0; i + 1 < rows.size(); ++i) {
         const CalibrationRow& from = rows[i];
         const CalibrationRow& to   = rows[i + 1];
         if (value < std::min(from.value, to.value) || value > std::max(from.value, to.value)) continue;
-        if (value == from.value) return from.degrees;
-        if (value == to.value) return to.degrees;
+        if (value == from.value) return from.dial_degrees;
+        if (value == to.value) return to.dial_degrees;
         const double t = (value - from.value) / (to.value - from.value);
-        return wrap_degrees(from.degrees + t * wrap_degrees(to.degrees - from.degrees));
+        return from.dial_degrees + t * (to.dial_degrees - from.dial_degrees);
     }
     const CalibrationRow& first = rows.front();
     const CalibrationRow& last  = rows.back();
-    return std::abs(value - first.value) <= std::abs(value - last.value) ? first.degrees : last.degrees;
+    return std::abs(value - first.value) <= std::abs(value - last.value) ? first.dial_degrees : last.dial_degrees;
 }
 
-double turn_needle(NeedleTurn& turn, double target, int32_t max_degrees_per_tick, double tick) {
+double turn_needle(NeedleTurn& turn, double target, int32_t max_degrees_per_tick, double tick, Travel travel) {
     double shown = target;
     if (turn.drawn && max_degrees_per_tick > 0) {
         const double ticks = tick > turn.tick ? tick - turn.tick : 0.0;
         const double most  = ticks * max_degrees_per_tick;
-        shown = wrap_degrees(turn.degrees + std::clamp(wrap_degrees(target - turn.degrees), -most, most));
+        if (travel == Travel::along_dial)
+            shown = turn.degrees + std::clamp(target - turn.degrees, -most, most);
+        else
+            shown = wrap_degrees(turn.degrees + std::clamp(wrap_degrees(target - turn.degrees), -most, most));
     }
     turn = {.drawn = true, .degrees = shown, .tick = tick};
     return shown;

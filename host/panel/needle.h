@@ -19,14 +19,15 @@ double bearing_degrees(int32_t from_x, int32_t from_y, int32_t to_x, int32_t to_
 double wrap_degrees(double degrees);
 
 // A needle's table rows, in dial order, each with its turn from the needle's
-// position; empty for a needle without a table.
+// position and its turn along the dial; empty for a needle without a table.
 std::vector<CalibrationRow> calibrate(const Needle& needle);
 
-// The needle's turn for a value: interpolated between neighbouring rows in
-// dial order, the short way round (rows may repeat a point; values may fall);
-// a value on a row points exactly at its point; beyond the ends the needle
-// stays at the row whose value is nearer; NaN points at the first row.
-// Without rows the value is the turn itself.
+// The needle's turn for a value, along the dial: interpolated between
+// neighbouring rows in dial order, clockwise (rows may repeat a point; values
+// may fall); a value on a row points exactly at its point; beyond the ends
+// the needle stays at the row whose value is nearer; NaN points at the first
+// row. Without rows the value is the turn itself. The result may lie beyond
+// 180 degrees; wrap_degrees gives the direction it points in.
 double needle_degrees(std::span<const CalibrationRow> rows, double value);
 
 // Where a needle was last drawn, for its turn limit.
@@ -36,10 +37,17 @@ struct NeedleTurn {
     double tick    = 0;
 };
 
+// How a needle travels toward a new turn: along its dial (a needle with a
+// table never crosses the gap between its last row and its first), or the
+// short way round (a needle without a table, whose value is its turn: a
+// compass card going from 359 to 1 turns two degrees).
+enum class Travel { along_dial, short_way };
+
 // Moves the needle toward target by at most max_degrees_per_tick for every
-// tick since it was last drawn, the short way round (none within the same
-// tick, nothing when the tick went back). The first draw, and every draw of
-// a needle without a limit, goes straight to the target.
-double turn_needle(NeedleTurn& turn, double target, int32_t max_degrees_per_tick, double tick);
+// tick since it was last drawn (none within the same tick, nothing when the
+// tick went back). The first draw, and every draw of a needle without a
+// limit, goes straight to the target. Along the dial the result is a turn
+// along the dial; the short way round it lies within (-180, 180].
+double turn_needle(NeedleTurn& turn, double target, int32_t max_degrees_per_tick, double tick, Travel travel);
 
 }  // namespace vorlan

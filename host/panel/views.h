@@ -33,14 +33,18 @@ struct PlacementView {
 
 // ---------------------------------------------------------------- records
 
-// One row of a needle's calibration table, with the turn the host computed
+// One row of a needle's calibration table, with the turns the host computed
 // for it once, at placement: degrees clockwise from straight up, from the
-// needle's position to the row's point.
+// needle's position to the row's point; and the same turn counted along the
+// dial, which runs clockwise from the first row, so that a dial of almost a
+// whole turn (an altimeter's 0 at the top and 995 just left of it) is swept
+// the long way between its rows.
 struct CalibrationRow {
-    int32_t x       = 0;
-    int32_t y       = 0;
-    double  value   = 0;
-    double  degrees = 0;
+    int32_t x            = 0;
+    int32_t y            = 0;
+    double  value        = 0;
+    double  degrees      = 0;  // within (-180, 180]
+    double  dial_degrees = 0;  // from the first row's turn on, never falling
     friend bool operator==(const CalibrationRow&, const CalibrationRow&) = default;
 };
 

@@ -66,8 +66,9 @@ TEST(HydraulicPressures, NeedNoPower) {
     EXPECT_EQ(running.psi(), (std::array<double, 4>{2800, 3000, 2910, 2900}));
 }
 
-// The needles rise slowly: each turns at most its limit a tick toward the
-// pressure, the air brake's 1 degree, the system's 6, the spoiler's 2.
+// The needles rise slowly: each turns clockwise, up its dial, at most its
+// limit a tick toward the pressure, the air brake's 1 degree, the system's 6,
+// the spoiler's 2.
 TEST(HydraulicPressures, TheNeedlesTurnNoFasterThanTheirLimits) {
     struct Case {
         int    gauge;
@@ -82,7 +83,7 @@ TEST(HydraulicPressures, TheNeedlesTurnNoFasterThanTheirLimits) {
     for (int frame = 1; frame <= 3; ++frame) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << kGauges[c.gauge] << ", frame " << frame);
-            EXPECT_NEAR(std::abs(cockpit.degrees(c.gauge) - before[c.gauge]), c.degrees_per_tick * frame, 1e-9);
+            EXPECT_NEAR(cockpit.degrees(c.gauge) - before[c.gauge], c.degrees_per_tick * frame, 1e-9);
         }
         cockpit.panel.frame();
     }

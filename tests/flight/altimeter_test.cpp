@@ -104,13 +104,17 @@ TEST(Altimeter, PointerTurnsOncePerThousandFeetAndTheTapeShowsTheAltitude) {
     }
 }
 
-// The pointer's dial: 0 straight up, 995 just short of it.
+// The pointer's dial: 0 straight up, 995 just short of it, a whole turn
+// clockwise between them.
 TEST(Altimeter, PointerStandsOnItsDialsPoints) {
-    Instruments alt({"ALT"});
+    const double short_of_up = std::atan2(-6.0, 96.0) * 180.0 / std::numbers::pi;
+    Instruments  alt({"ALT"});
     alt.show({{kAltitude, 0.0}});
     EXPECT_NEAR(alt.panel.element("ALT", kPointer).degrees, 0.0, 1e-9);
     alt.show({{kAltitude, 2995.0}});  // no turn limit: there at once
-    EXPECT_NEAR(alt.panel.element("ALT", kPointer).degrees, std::atan2(-6.0, 96.0) * 180.0 / std::numbers::pi, 1e-9);
+    EXPECT_NEAR(alt.panel.element("ALT", kPointer).degrees, short_of_up, 1e-9);
+    alt.show({{kAltitude, 12345.0}});  // 345: a third of the way round
+    EXPECT_NEAR(alt.panel.element("ALT", kPointer).degrees, 345.0 / 995.0 * (360.0 + short_of_up), 1e-9);
 }
 
 TEST(Altimeter, LeftKnobSetsTheSimulatorsBarometricSetting) {

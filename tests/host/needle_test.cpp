@@ -4,6 +4,7 @@
 // the needle lie at 0, 90, 180 and -90 degrees.
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "support.h"
 
@@ -53,6 +54,9 @@ struct DialCase {
 
 TEST(Needle, PointsWhereItsTableSays) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    // A point just left of straight up: the end of a dial of almost a whole turn.
+    constexpr NonlinearityPoint just_left_of_up = {.x = 90, .y = 0, .value = 1000};
+    const double                gap             = -std::atan2(-10.0, 100.0) * 180.0 / std::numbers::pi;
     const DialCase cases[] = {
         {"rising table: between rows, on rows, beyond both ends",
          {up(0), right(10), down(20)},
@@ -66,9 +70,12 @@ TEST(Needle, PointsWhereItsTableSays) {
         {"a whole turn: the start point listed again at the end",
          {up(0), right(90), down(180), left(270), up(360)},
          {{315, -45}, {360, 0}, {0, 0}, {225, -135}}},
-        {"across the bottom of the dial the short way round",
+        {"across the bottom of the dial, clockwise",
          {down(0), left(10)},
          {{5, -135}, {2, -162}}},
+        {"a dial of almost a whole turn is swept clockwise, never across its gap",
+         {up(0), just_left_of_up},
+         {{500, (360 - gap) / 2}, {750, (360 - gap) * 3 / 4 - 360}, {1000, -gap}}},
         {"not a number points at the first row", {right(0), down(10)}, {{nan, 90}}},
         {"no table: the value is the turn", {}, {{30, 30}, {-45, -45}, {0, 0}}},
     };
@@ -131,6 +138,27 @@ TEST(Needle, TheTurnLimitHoldsPerTickNotPerFrame) {
     // From 170 to -170 is 20 degrees clockwise across the bottom, not 340 back.
     shown(170, 12);
     EXPECT_EQ(shown(-170, 2), (std::vector<double>{180, -170}));
+}
+
+TEST(Needle, ATableNeedleTurnsAlongItsDialUnderItsLimit) {
+    // 0 at the top, 300 at the left: from 0 to 300 the needle goes the long
+    // way, clockwise through 100 and 200, as the dial runs, and back again.
+    Dial        dial({up(0), right(100), down(200), left(300)}, /*max_degrees_per_tick=*/60);
+    Panel       panel;
+    PlacementId id    = panel.place(dial.header);
+    auto        shown = [&](double value, int frames) {
+        std::vector<double> turns;
+        panel.sim().set(kDialValue, value);
+        for (int n = 0; n < frames; ++n) {
+            panel.frame();
+            turns.push_back(panel.element(id, 2).degrees);
+        }
+        return turns;
+    };
+    panel.start();
+    shown(0, 1);
+    EXPECT_EQ(shown(300, 5), (std::vector<double>{60, 120, 180, -120, -90}));
+    EXPECT_EQ(shown(0, 2), (std::vector<double>{-150, 150}));
 }
 
 }  // namespace

@@ -107,8 +107,8 @@ TEST_F(ClockFace, HandsShowTheSimulatorsTimeDirectly) {
 TEST_F(ClockFace, HourHandGoesTwiceAroundTheDialInADay) {
     const double top = hand(3, 0x6, 0.0);
     EXPECT_NEAR(top, 0.0, 3.0);  // (158, 36) is almost straight above the pivot (154, 148)
-    EXPECT_DOUBLE_EQ(hand(3, 0x6, 12.0), top);
-    EXPECT_DOUBLE_EQ(hand(3, 0x6, 24.0), top);
+    EXPECT_NEAR(hand(3, 0x6, 12.0), top, 1e-9);  // one turn along the dial
+    EXPECT_NEAR(hand(3, 0x6, 24.0), top, 1e-9);  // two turns
     EXPECT_DOUBLE_EQ(hand(3, 0x6, 3.0), hand(3, 0x6, 15.0));
     EXPECT_NEAR(hand(3, 0x6, 3.0), 90.0, 2.0);
     EXPECT_NEAR(hand(3, 0x6, 9.0), -90.0, 2.0);
