@@ -5,9 +5,11 @@
 // Reads:  the hands' own variables 0x6, 0x7 and 0x5 (drawn by the host);
 //         afresh every update: sim_engine_running, sim_battery_master
 // Writes: power_available; on SVC_INIT, the battery switch's start position
+// Runs:   the autopilot's per-frame control after the power step, every update
 // Sounds: the inverters' hum: loaded and freed here, stopped every update
 //         without power
 #include "frame/gauge.h"
+#include "gauges/autopilot/autopilot.h"
 #include "gauges/power/power.h"
 
 namespace {
@@ -113,6 +115,7 @@ void VORLAN_CALL clock_service(GaugeHeader*, uint32_t service_id, uint32_t) {
             break;
         case SVC_UPDATE:
             power_step();
+            autopilot_step();
             break;
         case SVC_CONNECT:
             load_sound(inverters_slot);
