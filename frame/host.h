@@ -44,9 +44,10 @@ inline void send_key_event(uint32_t event_id, int32_t value = 0) {
 //                                  update), GEAR_HANDLE (the unsafe lamp,
 //                                  every update)
 // sim_on_ground            0x3C    MECH_CALL (every update; every press)
-// sim_altitude_ft          0x4A    (ALT_SEL, ALT_WARN, ALT_SEL60)
+// sim_altitude_ft          0x4A    ALT_SEL and ALT_SEL60 (every update;
+//                                  their lamps), ALT_WARN (its lamp)
 // sim_vertical_speed       0x41    RADALT1 (every update, its sign alone),
-//                                  (ALT_SEL, ALT_SEL60)
+//                                  ALT_SEL and ALT_SEL60 (every update)
 // sim_glideslope_dev       0x29    (SPERRY_ADI)
 // sim_lateral_dev          0x28    (SPERRY_ADI)
 // sim_nav1_course          0x2D    (SPERRY_ADI)
@@ -81,12 +82,14 @@ inline void send_key_event(uint32_t event_id, int32_t value = 0) {
 // NAV_CONTROLLER) and the lateral deviation 0x28 (HSI, SPERRY_HSI), the NAV
 // frequencies 0x18 and 0x1B (NAV_CONTROLLER with NAV1 and NAV2, through
 // NAV1's and NAV2's records), the DME distances 0x1F and 0x23 (DME1,
-// DME2, SPERRY_HSI), the altitude 0x4A (ALT) and the vertical speed 0x41
-// (VSI); the airspeed 0x3D (ASI, ZEVO_ASI), the Mach number 0x40 (MACH,
-// TAS) and the maximum speed 0x3F (ASI, (OVRSPD_WARN)). The total air
-// temperature 0x15E is one record of the engine folder's
-// (total_air_temperature, gauges/engines/pressure_ratio.h) that the needles
-// of EPR1-4 and OLD_EPR1-4 each read afresh.
+// DME2, SPERRY_HSI), the altitude 0x4A (ALT, AUTOPILOT1) and the vertical
+// speed 0x41 (VSI, AUTOPILOT1); the airspeed 0x3D (ASI, ZEVO_ASI,
+// AUTOPILOT1), the Mach number 0x40 (MACH, TAS) and the maximum speed 0x3F
+// (ASI, (OVRSPD_WARN)). The total air temperature 0x15E is one record of the
+// engine folder's (total_air_temperature, gauges/engines/pressure_ratio.h)
+// that the needles of EPR1-4 and OLD_EPR1-4 each read afresh. The autopilot
+// panel's records of 0x67, 0x50, 0x3D and 0x41 (gauges/autopilot/autopilot.h)
+// serve it and the per-frame control CLOCK runs, both reading afresh.
 
 extern SimVar sim_electrics_switch_c;  // 0x2E4, follows the battery master
 extern SimVar sim_battery_master;      // 0x16C, 1.0 when on
