@@ -7,7 +7,7 @@ namespace vorlan {
 namespace {
 
 // One system a line.
-std::array<std::span<const Reaction>, 7> all_reactions() {
+std::array<std::span<const Reaction>, 8> all_reactions() {
     return {
         electrical_reactions(),
         lighting_reactions(),
@@ -16,10 +16,11 @@ std::array<std::span<const Reaction>, 7> all_reactions() {
         airframe_reactions(),
         radio_reactions(),
         air_data_reactions(),
+        autopilot_reactions(),
     };
 }
 
-std::array<std::span<const Model>, 2> all_models() { return {engine_models(), airframe_models()}; }
+std::array<std::span<const Model>, 3> all_models() { return {engine_models(), airframe_models(), autopilot_models()}; }
 
 }  // namespace
 

@@ -37,6 +37,8 @@ std::span<const Reaction> air_data_reactions();
 std::span<const Model>    engine_models();
 std::span<const Reaction> airframe_reactions();
 std::span<const Model>    airframe_models();
+std::span<const Reaction> autopilot_reactions();
+std::span<const Model>    autopilot_models();
 
 inline constexpr uint32_t VAR_TICK = 0x1;
 inline constexpr double   TICKS_PER_SECOND = 18.0;
