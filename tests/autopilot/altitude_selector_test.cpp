@@ -1,6 +1,7 @@
 // The altitude selectors and alert: one selected altitude on both selector
 // variants, its drum counter, the three lamps and each selector's aural
 // alert.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -107,13 +108,70 @@ TEST(AltitudeSelector, KnobsStepBy50And1000NeverBelowZero) {
     EXPECT_NEAR(reading(), 59.9, 1e-9);
 }
 
-TEST(AltitudeSelector, KnobsRepeatWhileHeld) {
-    SelectorBench bench;
-    bench.panel.press("ALT_SEL", {140, 50});  // +1000
-    bench.panel.frame(3 * Panel::repeat_frames);
-    bench.panel.release();
-    bench.panel.frame();
-    EXPECT_EQ(bench.thousands(), 4.0);
+// Each variant's knob boxes, as its record lays them out, with the step each
+// takes; the 1000 ft boxes of each variant touch.
+struct KnobBox {
+    Area area;
+    int  step;
+};
+
+struct Variant {
+    const char* gauge;
+    KnobBox     knobs[4];
+};
+
+// clang-format off
+const Variant kVariants[] = {
+    {"ALT_SEL",   {{{53, 15, 42, 92}, 50},  {{10, 15, 42, 92}, -50},  {{130, 45, 40, 30}, 1000}, {{130, 75, 40, 30}, -1000}}},
+    {"ALT_SEL60", {{{218, 76, 40, 55}, 50}, {{165, 76, 52, 55}, -50}, {{98, 60, 40, 35}, 1000},  {{98, 95, 40, 35}, -1000}}},
+};
+// clang-format on
+
+// The selection, read off the counter, in feet.
+int selection(AutopilotCockpit& cockpit, const char* gauge) {
+    cockpit.panel.frame();
+    return static_cast<int>(std::lround(10000 * cockpit.ten_thousands(gauge) + 1000 * cockpit.thousands(gauge) +
+                                        100 * cockpit.hundreds(gauge)));
+}
+
+// The step of the knob whose box holds the point, or 0.
+int step_at(const Variant& v, MousePoint p) {
+    for (const KnobBox& k : v.knobs)
+        if (k.area.holds(p)) return k.step;
+    return 0;
+}
+
+TEST(AltitudeSelector, EachKnobTakesClicksOnItsOwnBoxEdgesIncluded) {
+    for (const Variant& v : kVariants) {
+        SCOPED_TRACE(v.gauge);
+        SelectorBench bench;
+        bench.select(30000);
+        int expected = 30000;
+        for (const KnobBox& k : v.knobs) {
+            for (const auto& points : {k.area.corners(), k.area.beside()}) {
+                for (MousePoint p : points) {
+                    SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+                    bench.panel.click(v.gauge, p);
+                    expected += step_at(v, p);
+                    EXPECT_EQ(selection(bench, v.gauge), expected);
+                }
+            }
+        }
+    }
+}
+
+TEST(AltitudeSelector, EveryKnobRepeatsWhileHeld) {
+    for (const Variant& v : kVariants) {
+        for (const KnobBox& k : v.knobs) {
+            SCOPED_TRACE(std::string(v.gauge) + " " + std::to_string(k.step));
+            SelectorBench bench;
+            bench.select(30000);
+            bench.panel.press(v.gauge, {k.area.x + 1, k.area.y + 1});
+            bench.panel.frame(3 * Panel::repeat_frames);
+            bench.panel.release();
+            EXPECT_EQ(selection(bench, v.gauge), 30000 + 4 * k.step);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- lamps
@@ -198,6 +256,7 @@ TEST(AltitudeAlert, SoundsInItsFourFootBandsMovingTheRightWay) {
         {"climbing at 9,004: 996 off is outside",        9004.0,  1500,  false},
         {"descending through 10,998 toward it",          10998.0, -1500, true},
         {"climbing through 10,998",                      10998.0, 1500,  false},
+        {"level at 10,998",                              10998.0, 0,     false},
         {"descending through 9,702, drifting away",      9702.0,  -500,  true},
         {"climbing through 9,702",                       9702.0,  500,   false},
         {"level at 9,702",                               9702.0,  0,     false},
@@ -205,6 +264,7 @@ TEST(AltitudeAlert, SoundsInItsFourFootBandsMovingTheRightWay) {
         {"at 9,704: 296 off is outside",                 9704.0,  -500,  false},
         {"climbing through 10,298, drifting away",       10298.0, 500,   true},
         {"descending through 10,298",                    10298.0, -500,  false},
+        {"level at 10,298",                              10298.0, 0,     false},
         {"at 9,500: between the bands",                  9500.0,  1500,  false},
     };
     for (const AlertCase& c : cases) {

@@ -3,6 +3,7 @@
 // control; each reading is what the last frame drew.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <string>
 
@@ -10,6 +11,20 @@
 #include "vocabulary/autopilot.h"
 
 namespace vorlan::autopilot {
+
+// A mouse area's box, gauge pixels.
+struct Area {
+    int32_t x, y, width, height;
+
+    bool holds(MousePoint p) const { return x <= p.x && p.x < x + width && y <= p.y && p.y < y + height; }
+    // Its four corner pixels, and four pixels just beside it.
+    std::array<MousePoint, 4> corners() const {
+        return {MousePoint{x, y}, {x + width - 1, y}, {x, y + height - 1}, {x + width - 1, y + height - 1}};
+    }
+    std::array<MousePoint, 4> beside() const {
+        return {MousePoint{x - 1, y}, {x, y - 1}, {x + width, y + height - 1}, {x + width - 1, y + height}};
+    }
+};
 
 struct AutopilotCockpit : Cockpit {
     using Cockpit::Cockpit;

@@ -171,22 +171,27 @@ TEST(VerticalSpeedWheel, ShowsTheSelectionInVertSpeedWithTheMasterOn) {
     }
 }
 
-TEST(VerticalSpeedWheel, KeepsItsValueWithTheMasterOffAndShowsZeroInTheSpeedHolds) {
+TEST(VerticalSpeedWheel, KeepsItsValueWithTheMasterNotOnAndShowsZeroInTheSpeedHolds) {
     PanelBench bench;
     bench.master(1.0);
     bench.wheel_toward_climb(8);
     bench.panel.frame();
     ASSERT_EQ(bench.wheel(), 800.0);
     bench.master(0.0);
-    bench.wheel_toward_climb(4);
+    bench.wheel_toward_climb(2);
+    bench.panel.frame();
+    EXPECT_EQ(bench.wheel(), 800.0);
+    bench.master(0.5);
+    bench.wheel_toward_climb(2);
     bench.panel.frame();
     EXPECT_EQ(bench.wheel(), 800.0);
     bench.master(1.0);
     bench.panel.frame();
     EXPECT_EQ(bench.wheel(), 1200.0);
-    // Out of VERT SPEED the wheel stays, except in the speed holds, where
-    // the next update shows 0.
+    // Out of VERT SPEED the wheel stays though the button selects 0, except
+    // in the speed holds, where the next update shows 0.
     bench.pitch_toward_pitch_hold();
+    bench.hold_altitude();
     bench.panel.frame();
     EXPECT_EQ(bench.wheel(), 1200.0);
     bench.pitch_toward_mach_hold(2);
@@ -195,18 +200,51 @@ TEST(VerticalSpeedWheel, KeepsItsValueWithTheMasterOffAndShowsZeroInTheSpeedHold
     EXPECT_EQ(bench.wheel(), 0.0);
 }
 
-TEST(VerticalSpeedWheel, RepeatsWhileHeldWhereThePitchSelectorDoesNot) {
+// The wheel and the TURN KNOB step again every few frames while held; every
+// other control takes one step a click.
+TEST(AutopilotPanel, TheWheelAndTheTurnKnobRepeatWhileHeld) {
+    const struct {
+        MousePoint where;
+        uint32_t   counted;  // sent once a step
+        int        steps;
+    } controls[] = {
+        {{205, 35}, kVsSet, 4},         {{205, 120}, kVsSet, 4},          // the wheel
+        {{270, 75}, kTurnKnobMoved, 4}, {{330, 75}, kTurnKnobMoved, 4},   // the knob
+        {{210, 75}, kAltitudeHoldOn, 1},                                  // the button
+        {{420, 20}, kYawDamperOn, 1},                                     // the servos, up
+        {{530, 50}, 0x10113, 1},                                          // the NAV SELECTOR, to LOC VOR
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(std::to_string(c.where.x) + "," + std::to_string(c.where.y));
+        PanelBench bench;
+        bench.panel.press("AUTOPILOT1", c.where);
+        bench.panel.frame(3 * Panel::repeat_frames);
+        bench.panel.release();
+        bench.panel.frame(Panel::repeat_frames);
+        EXPECT_EQ(count_keys(bench.panel.sim().take_keys(), c.counted), c.steps);
+    }
     PanelBench bench;
-    bench.panel.press("AUTOPILOT1", {205, 120});
-    bench.panel.frame(3 * Panel::repeat_frames);
-    bench.panel.release();
-    EXPECT_EQ(count_keys(bench.panel.sim().take_keys(), kVsSet), 4);
-
     bench.panel.press("AUTOPILOT1", {90, 45});  // toward PITCH HOLD
     bench.panel.frame(3 * Panel::repeat_frames);
     bench.panel.release();
-    bench.panel.frame();
     EXPECT_EQ(bench.pitch_mode(), kGpExtMode);
+}
+
+// Each area takes clicks on its own pixels, edges included, and none
+// beside them: the boxes of the panel's record.
+TEST(AutopilotPanel, EachAreaCoversItsBoxExactly) {
+    const Area areas[] = {
+        {36, 29, 40, 40},   {77, 29, 40, 40},  {195, 25, 26, 30}, {202, 70, 20, 15},
+        {195, 110, 26, 30}, {259, 60, 30, 40}, {319, 60, 30, 40}, {406, 10, 45, 35},
+        {396, 86, 45, 35},  {479, 30, 40, 60}, {521, 30, 40, 60},
+    };
+    PanelBench bench;
+    for (const Area& area : areas) {
+        for (MousePoint p : area.corners())
+            EXPECT_TRUE(bench.panel.click("AUTOPILOT1", p)) << p.x << "," << p.y;
+        for (MousePoint p : area.beside())
+            EXPECT_FALSE(bench.panel.click("AUTOPILOT1", p)) << p.x << "," << p.y;
+    }
 }
 
 TEST(WheelButton, HoldsThePresentAltitudeWithoutChangingThePitchMode) {

@@ -119,6 +119,9 @@ TEST(IasHold, CommandsAVerticalSpeedFromTheSpeedErrorAndGivesWayAt15Knots) {
         {"no entry speed: nothing",                   250, 0, 260, {}, kIasHold},
         {"truncated toward zero: -1499.5 sends -1499", 250, -1500, 250.001,
          {{kVsSet, -1499}, {kVsHold, 1}, {kAltitudeSet, 0}}, kIasHold},
+        // 7999.9999, which single precision would make 8000.
+        {"sent from the full value: 7999.9999 sends 7999", 250, 1000, 263.9999998,
+         {{kVsSet, 7999}, {kVsHold, 1}, {kAltitudeSet, 50000}}, kIasHold},
         // The target is single precision: 250.3 kt is kept a hair above 250.3.
         {"at the speed it was entered at, 250.3 kt",  250.3, 1000, 250.3, {{kVsSet, 999}, {kVsHold, 1}}, kIasHold},
     };

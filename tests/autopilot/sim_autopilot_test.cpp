@@ -82,6 +82,10 @@ TEST(SimAutopilot, TheLastModeEngagedFliesAndNothingMovesWithTheMasterOff) {
     sim.send_key(kMasterOn, 0);
     ticks(sim, 36);
     EXPECT_NEAR(fpm(sim), 800.0, 1e-9);  // the vertical speed hold, engaged last
+    sim.send_key(kVsSet, 400);
+    sim.send_key(kAltitudeHoldOff, 0);  // not engaged: no effect
+    ticks(sim, 18);
+    EXPECT_NEAR(fpm(sim), 400.0, 1e-9);
     sim.send_key(kAltitudeHoldOn, 0);
     ticks(sim, 18 * 60);
     EXPECT_NEAR(sim.get(kAltitude), 3000.0, 1.0);  // back at the altitude set
