@@ -179,32 +179,17 @@ inline constexpr IconDesc selector_lamp = {
     .flags       = IMAGE_LAMP,
 };
 
-template <const AltitudeSelector& S>
-inline constexpr DrumDesc selector_ten_thousands = {
-    .bitmap = S.ten_thousands.bitmap,
-    .at     = S.ten_thousands.at,
-    .roll   = ten_thousands_drum,
-    .travel = 5.0,
-    .flags  = IMAGE_INSTRUMENT,
-};
+// The counter's drums: strips that move in y only, each to its last digit.
+constexpr DrumDesc selector_drum(Art art, UpdateFn roll, double travel) {
+    return {.bitmap = art.bitmap, .at = art.at, .roll = roll, .travel = travel, .flags = IMAGE_INSTRUMENT};
+}
 
 template <const AltitudeSelector& S>
-inline constexpr DrumDesc selector_thousands = {
-    .bitmap = S.thousands.bitmap,
-    .at     = S.thousands.at,
-    .roll   = thousands_drum,
-    .travel = 9.0,
-    .flags  = IMAGE_INSTRUMENT,
-};
-
+inline constexpr DrumDesc selector_ten_thousands = selector_drum(S.ten_thousands, ten_thousands_drum, 5.0);
 template <const AltitudeSelector& S>
-inline constexpr DrumDesc selector_hundreds = {
-    .bitmap = S.hundreds.bitmap,
-    .at     = S.hundreds.at,
-    .roll   = hundreds_drum,
-    .travel = 9.0,
-    .flags  = IMAGE_INSTRUMENT,
-};
+inline constexpr DrumDesc selector_thousands = selector_drum(S.thousands, thousands_drum, 9.0);
+template <const AltitudeSelector& S>
+inline constexpr DrumDesc selector_hundreds = selector_drum(S.hundreds, hundreds_drum, 9.0);
 
 // Each element drawn on top of the one before.
 template <const AltitudeSelector& S>

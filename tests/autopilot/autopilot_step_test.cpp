@@ -102,6 +102,19 @@ struct HoldCase {
 
 constexpr double kRawVs = 1777.7;  // the vertical speed in the simulator's units in the frame
 
+// Enters the hold, then one frame with the master on at the value given of
+// the variable held: what it sent and where it left the PITCH SELECTOR.
+void expect_hold(const HoldCase& c, void (*enter)(AutopilotBench&, double, int), uint32_t held) {
+    SCOPED_TRACE(c.name);
+    AutopilotBench bench;
+    enter(bench, c.target, c.entry_fpm);
+    bench.panel.sim().set(held, c.now);
+    bench.panel.sim().set(kVerticalSpeed, kRawVs);
+    bench.master(1.0);
+    EXPECT_EQ(bench.frame_keys(), c.keys);
+    EXPECT_EQ(bench.pitch_mode(), c.mode);
+}
+
 TEST(IasHold, CommandsAVerticalSpeedFromTheSpeedErrorAndGivesWayAt15Knots) {
     const HoldCase cases[] = {
         {"265 kt: 15 off, VERT SPEED, nothing sent", 250, 1000, 265, {}, kVertSpeed},
@@ -125,16 +138,7 @@ TEST(IasHold, CommandsAVerticalSpeedFromTheSpeedErrorAndGivesWayAt15Knots) {
         // The target is single precision: 250.3 kt is kept a hair above 250.3.
         {"at the speed it was entered at, 250.3 kt",  250.3, 1000, 250.3, {{kVsSet, 999}, {kVsHold, 1}}, kIasHold},
     };
-    for (const HoldCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        AutopilotBench bench;
-        enter_ias_hold(bench, c.target, c.entry_fpm);
-        bench.panel.sim().set(kAirspeed, c.now);
-        bench.panel.sim().set(kVerticalSpeed, kRawVs);
-        bench.master(1.0);
-        EXPECT_EQ(bench.frame_keys(), c.keys);
-        EXPECT_EQ(bench.pitch_mode(), c.mode);
-    }
+    for (const HoldCase& c : cases) expect_hold(c, enter_ias_hold, kAirspeed);
 }
 
 TEST(IasHold, CommandsEveryFrameWhileTheMasterIsOnAndNeverOtherwise) {
@@ -207,16 +211,7 @@ TEST(MachHold, CommandsAVerticalSpeedFromTheMachErrorAndGivesWayAt655Units) {
         {"at 10235, Mach 0.5, still held", 10300, 1000, 10235, {{kVsSet, -625}, {kVsHold, 1}}, kMachHold},
         {"at 10234, below Mach 0.5: IAS HOLD, nothing sent", 10300, 1000, 10234, {}, kIasHold},
     };
-    for (const HoldCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        AutopilotBench bench;
-        enter_mach_hold(bench, c.target, c.entry_fpm);
-        bench.panel.sim().set(kMach, c.now);
-        bench.panel.sim().set(kVerticalSpeed, kRawVs);
-        bench.master(1.0);
-        EXPECT_EQ(bench.frame_keys(), c.keys);
-        EXPECT_EQ(bench.pitch_mode(), c.mode);
-    }
+    for (const HoldCase& c : cases) expect_hold(c, enter_mach_hold, kMach);
 }
 
 // Below Mach 0.5 the hold hands over to IAS HOLD, which acts from the next
