@@ -70,8 +70,9 @@ inline void send_key_event(uint32_t event_id, int32_t value = 0) {
 // which its per-frame control (run by CLOCK) and ZEVO_ASI read too.
 //
 // sim_mach_number          0x40    ZEVO_ASI (SVC_PRE_DRAW, for its Mach
-//                                  disc), (AUTOPILOT1, CLOCK's autopilot
-//                                  step)
+//                                  disc), AUTOPILOT1 (the PITCH SELECTOR
+//                                  toward MACH HOLD), CLOCK's autopilot
+//                                  step (MACH HOLD, every update)
 //
 // Other variables that several gauges read, each through records of its own:
 // the tick counter 0x1 (START_SWITCHES, THROTTLE_QUAD), the on-ground flag

@@ -8,10 +8,11 @@
 // tells the simulator when a control moves. It never looks at the power.
 //
 // Reads:  afresh, through its own records: 0x41 (every control that takes
-//         the vertical speed), 0x40, 0x3D and 0x67 (the PITCH SELECTOR; 0x67
-//         also the wheel's display), 0x4A (the PITCH SELECTOR, the wheel's
+//         the vertical speed), 0x3D and 0x67 (the PITCH SELECTOR; 0x67 also
+//         the wheel's display), 0x4A (the PITCH SELECTOR, the wheel's
 //         button), 0x6B (the servos leaving AUTO PILOT), 0x29 (every update
-//         in ILS), 0xA (the lit legends)
+//         in ILS), 0xA (the lit legends); 0x40 through sim_mach_number (the
+//         PITCH SELECTOR)
 // Sends:  the vertical-speed, altitude and hold commands, the autopilot
 //         master and yaw damper, the heading bug, the TURN KNOB's and the NAV
 //         SELECTOR's commands
@@ -249,12 +250,12 @@ double VORLAN_CALL vs_wheel_shown(Element*) {
 // and the Mach number as the target, also at the stop.
 int32_t VORLAN_CALL pitch_toward_mach_hold(MousePoint*, uint32_t) {
     read_vertical_speed();
-    read_sim_var(autopilot_sim_mach);
+    read_sim_var(sim_mach_number);
     read_sim_var(autopilot_sim_altitude);
     read_sim_var(autopilot_sim_master);
     read_sim_var(autopilot_sim_airspeed);
     store_entry_vs();
-    ap_mach_target = static_cast<float>(autopilot_sim_mach.value);
+    ap_mach_target = static_cast<float>(sim_mach_number.value);
     switch (ap_pitch_mode) {
         case PITCH_HOLD:
             ap_pitch_mode = PITCH_GP_EXT;
@@ -273,7 +274,7 @@ int32_t VORLAN_CALL pitch_toward_mach_hold(MousePoint*, uint32_t) {
             break;
         case PITCH_IAS_HOLD:
             ap_pitch_mode  = PITCH_MACH_HOLD;
-            ap_mach_target = static_cast<float>(autopilot_sim_mach.value);
+            ap_mach_target = static_cast<float>(sim_mach_number.value);
             command_selected_vs();
             break;
         default:  // at MACH HOLD, the stop
@@ -466,6 +467,5 @@ constinit SimVar autopilot_sim_master         = {.id = 0x67};
 constinit SimVar autopilot_sim_turn_attitude  = {.id = 0x50};
 constinit SimVar autopilot_sim_airspeed       = {.id = 0x3D};
 constinit SimVar autopilot_sim_vertical_speed = {.id = 0x41};
-constinit SimVar autopilot_sim_mach           = {.id = 0x40};
 
 VORLAN_GAUGE(AUTOPILOT1, gauge_records, Elements, gauge);

@@ -38,13 +38,12 @@ extern float   ap_commanded_vs;     // the last vertical-speed command, ft/min (
 extern float   ap_speed_target_kt;  // the airspeed IAS HOLD holds
 extern float   ap_mach_target;      // the Mach number MACH HOLD holds, raw units of 0x40
 
-// The panel's records, which the control reads afresh too (and ZEVO_ASI's
-// pre-draw reads the Mach record).
+// The panel's records, which the control reads afresh too. The Mach number,
+// which ZEVO_ASI reads as well, is frame/host.h's sim_mach_number.
 extern SimVar autopilot_sim_master;          // 0x67, on at exactly 1.0
 extern SimVar autopilot_sim_turn_attitude;   // 0x50, compared with the TURN KNOB, in the knob's units
 extern SimVar autopilot_sim_airspeed;        // 0x3D, indicated, knots
 extern SimVar autopilot_sim_vertical_speed;  // 0x41, metres per second x 256
-extern SimVar autopilot_sim_mach;            // 0x40, Mach x 20469.6875
 
 // The vertical speed in the simulator's units for one foot per minute.
 inline constexpr double VS_UNITS_PER_FPM = 1.30048;

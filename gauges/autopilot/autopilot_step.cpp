@@ -5,8 +5,9 @@
 // commands those itself), and with the autopilot master off nothing at all.
 //
 // Reads:  afresh, through the panel's records: 0x67 and 0x50 (roll), 0x3D
-//         and 0x41 (IAS HOLD), 0x40 and 0x41 again (MACH HOLD); 0x67 as the
-//         roll step read it (both holds); the panel's modes and targets
+//         and 0x41 (IAS HOLD), 0x40 (sim_mach_number) and 0x41 again (MACH
+//         HOLD); 0x67 as the roll step read it (both holds); the panel's
+//         modes and targets
 // Sends:  the roll commands; vertical-speed commands with their hold and,
 //         going faster than the target, an altitude to level at
 // Writes: ap_pitch_mode (to IAS HOLD or VERT SPEED), ap_turn_state (between
@@ -107,7 +108,7 @@ void ias_hold() {
 
 // Below Mach 0.5 the pitch goes to IAS HOLD, which acts from the next frame.
 void mach_hold() {
-    const double mach   = read_value(autopilot_sim_mach);
+    const double mach   = read_value(sim_mach_number);
     const double raw_vs = read_value(autopilot_sim_vertical_speed);
     if (ap_pitch_mode != PITCH_MACH_HOLD || !master_on()) return;
     if (mach < MACH_HOLD_FLOOR) {
