@@ -1,10 +1,10 @@
 // The autopilot panel: what each control shows, stores and tells the
 // simulator, and the mode interlocks of its update. The per-frame control
 // does not run here (no CLOCK on the panel) unless a test places it.
-#include <cmath>
 #include <vector>
 
 #include "autopilot/autopilot_cockpit.h"
+#include "record_rows.h"
 
 namespace vorlan::autopilot {
 namespace {
@@ -325,7 +325,7 @@ TEST(TurnKnob, PointerTurnsLeftForPositiveSettingsAtThreeDegreesATick) {
     EXPECT_NEAR(bench.panel.element("AUTOPILOT1", 3).degrees, -3.0, 1e-9);
     bench.panel.frame(30);
     // Two thirds of the way from the top (0 deg) to +45's point (-91.1 deg).
-    const double left = std::atan2(248.0 - 300.0, 87.0 - 88.0) * 180.0 / 3.141592653589793;
+    const double left = bearing({300, 87}, {248, 88});
     EXPECT_NEAR(bench.panel.element("AUTOPILOT1", 3).degrees, left * 30.0 / 45.0, 1e-6);
 }
 
