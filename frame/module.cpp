@@ -31,10 +31,8 @@ constinit SimVar sim_nav1_course        = {.id = 0x2D};
 constinit SimVar sim_heading_deg        = {.id = 0x51};
 // clang-format on
 // The tick counter's record, which many gauges share, is TOGGLE2's; the
-// clock's seconds, which two lamps share, OVRSPD_WARN's.
-
-// The autopilot panel's record of the Mach number, which other gauges share.
-constinit SimVar sim_mach_number = {.id = 0x40};
+// clock's seconds, which two lamps share, OVRSPD_WARN's; the Mach number,
+// which the autopilot and ZEVO_ASI share, AUTOPILOT1's.
 
 namespace {
 void VORLAN_CALL do_nothing() {}

@@ -467,5 +467,6 @@ constinit SimVar autopilot_sim_master         = {.id = 0x67};
 constinit SimVar autopilot_sim_turn_attitude  = {.id = 0x50};
 constinit SimVar autopilot_sim_airspeed       = {.id = 0x3D};
 constinit SimVar autopilot_sim_vertical_speed = {.id = 0x41};
+constinit SimVar sim_mach_number              = {.id = 0x40};  // ZEVO_ASI reads it too
 
 VORLAN_GAUGE(AUTOPILOT1, gauge_records, Elements, gauge);
