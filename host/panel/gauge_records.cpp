@@ -1,5 +1,6 @@
 #include "host/panel/gauge_records.h"
 
+#include <map>
 #include <string>
 
 #include "host/panel/needle.h"
@@ -104,9 +105,12 @@ GaugeRecords read_records(const GaugeHeader& gauge) {
     std::vector<Element*> elements;
     std::vector<int>      parents;
     if (gauge.root) TreeWalk{gauge, elements, &parents}.visit(*gauge.root, 0);
+    std::map<const Element*, int>  first_reached;  // element, its number
+    std::map<Element* const*, int> first_holder;   // child array, the number of its element
     for (size_t i = 0; i < elements.size(); ++i) {
         Element*      element = elements[i];
-        ElementRecord record{.number      = static_cast<int>(i + 1),
+        const int     number  = static_cast<int>(i + 1);
+        ElementRecord record{.number      = number,
                              .parent      = parents[i],
                              .kind        = element->kind,
                              .bitmap_id   = element->bitmap_id,
@@ -116,7 +120,16 @@ GaugeRecords read_records(const GaugeHeader& gauge) {
                              .pivot_y     = element->pivot_y,
                              .image_flags = element->image_flags,
                              .hidden      = (element->image_flags & ELEMENT_HIDDEN) != 0,
-                             .extra_flags = element->extra_flags};
+                             .extra_flags = element->extra_flags,
+                             .own_gauge   = element->gauge == &gauge};
+        if (const auto [first, added] = first_reached.try_emplace(element, number); !added)
+            record.same_element_as = first->second;
+        if (element->children) {
+            const auto [first, added] = first_holder.try_emplace(element->children, number);
+            // An element reached again holds its own child array again: that is
+            // the second parent, not a shared array.
+            if (!added && !record.same_element_as) record.same_children_as = first->second;
+        }
         for (const FailureRecord* failure = element->failures; failure && failure->key != 0; ++failure) {
             if (record.failures.size() >= MAX_RECORD_ROWS)
                 throw PanelError("gauge '" + records.name + "': a failure list does not end");

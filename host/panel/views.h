@@ -82,6 +82,14 @@ struct ElementRecord {
     float    texture_scale_x      = 0;    // sprites
     float    texture_scale_y      = 0;
     std::vector<FailureRecord> failures;  // without the row that ends the list
+    // What a strict tree rules out, as the walk found it: the element's gauge
+    // field naming a header other than the one it was read from; the element
+    // reached again through a second parent (the number it had when first
+    // reached); a child array that an earlier element also holds (that
+    // element's number). 0 where there is nothing of the kind.
+    bool own_gauge        = true;
+    int  same_element_as  = 0;
+    int  same_children_as = 0;
 };
 
 // One row of a gauge's mouse list, the end row included.
