@@ -49,14 +49,8 @@ TEST(Linkage, CarriesTheModuleIdentityAndItsGaugesInTableOrder) {
         next = std::find_if(next, std::end(kTableOrder), [&](const char* name) { return std::string(name) == gauge->name; });
         ASSERT_NE(next, std::end(kTableOrder)) << "not a table name, or out of table order";
         ++next;
-        EXPECT_EQ(gauge->version, 800u);
-        EXPECT_EQ(gauge->size_x_mm, 100u);
-        EXPECT_EQ(gauge->user_data, 0u);
-        ASSERT_NE(gauge->root, nullptr);
-        ASSERT_NE(*gauge->root, nullptr);
-        EXPECT_EQ((*gauge->root)->kind, KIND_STATIC_IMAGE);
-        EXPECT_EQ((*gauge->root)->gauge, gauge);
     }
+    // What each gauge's records hold is checked in gauge_table_test.cpp.
 }
 
 TEST(Linkage, ImportTableTakesTheHostServicesAndEndsWithZeros) {
