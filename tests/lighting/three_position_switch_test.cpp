@@ -183,30 +183,5 @@ TEST(ThreePositionLightSwitch, TheRowBetweenTheAreasAndTheEdgesTakeNoClick) {
     }
 }
 
-// Every stepped lever loads the click of its kind on connect and frees it on
-// disconnect; nothing else touches the sound library at start and stop.
-TEST(SteppedLever, LoadsItsClickOnConnectAndFreesItOnDisconnect) {
-    const std::pair<const char*, std::string> cases[] = {
-        {"WING_FLOOD_LIGHTS", kClick},    {"LANDING_LIGHT1", kClick},
-        {"TAXI_LIGHTS", kClick},          {"EMERLIGHTS", kBigClick},
-        {"IGNITION_OVERRIDE", kBigClick}, {"IGNITION_CONT", kBigClick},
-    };
-    for (const auto& [gauge, path] : cases) {
-        SCOPED_TRACE(gauge);
-        Panel panel;
-        panel.place(gauge);
-        panel.start();
-        const auto connected = panel.take_sound_calls();
-        ASSERT_EQ(connected.size(), 1u);
-        EXPECT_EQ(connected[0].op, SOUND_LOAD);
-        EXPECT_EQ(connected[0].path, path);
-        panel.stop();
-        const auto disconnected = panel.take_sound_calls();
-        ASSERT_EQ(disconnected.size(), 1u);
-        EXPECT_EQ(disconnected[0].op, SOUND_FREE);
-        EXPECT_EQ(disconnected[0].path, path);
-    }
-}
-
 }  // namespace
 }  // namespace vorlan

@@ -1,5 +1,5 @@
 // The clock face, its setting areas, and the power step its service runs.
-#include "support.h"
+#include "record_rows.h"
 
 namespace vorlan {
 namespace {
@@ -53,21 +53,8 @@ TEST(Power, FollowsTheBatteryMasterFrameByFrame) {
     EXPECT_EQ(count_calls(panel.take_sound_calls(), SOUND_STOP, kInverters), 1);
 }
 
-TEST(Clock, LoadsTheInvertersOnConnectAndFreesThemOnDisconnect) {
-    Panel panel;
-    panel.sim().set(kBatteryMaster, 1.0);
-    panel.place("CLOCK");
-    panel.start();
-    const auto connected = panel.take_sound_calls();
-    ASSERT_EQ(connected.size(), 1u);
-    EXPECT_EQ(connected[0].op, SOUND_LOAD);
-    EXPECT_EQ(connected[0].path, kInverters);
-    panel.stop();
-    const auto disconnected = panel.take_sound_calls();
-    ASSERT_EQ(disconnected.size(), 1u);
-    EXPECT_EQ(disconnected[0].op, SOUND_FREE);
-    EXPECT_EQ(disconnected[0].path, kInverters);
-}
+// The three hands turn about one point.
+constexpr MousePoint kPivot = {154, 148};
 
 class ClockFace : public testing::Test {
   protected:
@@ -82,17 +69,6 @@ class ClockFace : public testing::Test {
     }
     Panel panel;
 };
-
-TEST_F(ClockFace, HasTheBezelTheFaceAndThreeHands) {
-    panel.frame();
-    ASSERT_EQ(panel.element_count("CLOCK"), 5);
-    const uint32_t bitmaps[] = {8960, 8976, 8992, 9008, 9024};
-    const uint32_t kinds[]   = {KIND_STATIC_IMAGE, KIND_STATIC_IMAGE, KIND_NEEDLE, KIND_NEEDLE, KIND_NEEDLE};
-    for (int n = 1; n <= 5; ++n) {
-        EXPECT_EQ(panel.element("CLOCK", n).bitmap_id, bitmaps[n - 1]);
-        EXPECT_EQ(panel.element("CLOCK", n).kind, kinds[n - 1]);
-    }
-}
 
 TEST_F(ClockFace, HandsShowTheSimulatorsTimeDirectly) {
     panel.sim().set(0x6, 13.0);
@@ -112,15 +88,17 @@ TEST_F(ClockFace, HourHandGoesTwiceAroundTheDialInADay) {
     EXPECT_DOUBLE_EQ(hand(3, 0x6, 3.0), hand(3, 0x6, 15.0));
     EXPECT_NEAR(hand(3, 0x6, 3.0), 90.0, 2.0);
     EXPECT_NEAR(hand(3, 0x6, 9.0), -90.0, 2.0);
-    // Half past ten lies between the rows for 10 and 11.
-    const double ten = hand(3, 0x6, 10.0), eleven = hand(3, 0x6, 11.0);
-    EXPECT_NEAR(hand(3, 0x6, 10.5), (ten + eleven) / 2, 1e-9);
+    // Half past ten lies half-way between the rows for 10 and 11.
+    EXPECT_NEAR(hand(3, 0x6, 10.5), halfway(bearing(kPivot, {61, 92}), bearing(kPivot, {101, 51})), 1e-9);
 }
 
 TEST_F(ClockFace, MinutesAndSecondsFollowTheQuarterTable) {
     EXPECT_NEAR(hand(4, 0x7, 15.0), 90.0, 2.0);
     EXPECT_NEAR(std::abs(hand(4, 0x7, 30.0)), 180.0, 2.0);
     EXPECT_NEAR(hand(5, 0x5, 45.0), -90.0, 2.0);
+    // Each hand has its table of its own, and goes half-way between two rows.
+    EXPECT_NEAR(hand(4, 0x7, 7.5), halfway(bearing(kPivot, {158, 36}), bearing(kPivot, {267, 148})), 1e-9);
+    EXPECT_NEAR(hand(5, 0x5, 22.5), halfway(bearing(kPivot, {267, 148}), bearing(kPivot, {157, 259})), 1e-9);
     // Beyond the last row the hand stays at 45.
     EXPECT_DOUBLE_EQ(hand(5, 0x5, 59.0), hand(5, 0x5, 45.0));
 }

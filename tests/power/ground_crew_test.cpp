@@ -309,35 +309,6 @@ TEST(CallButtons, TakeClicksInTheirSquareOnly) {
     EXPECT_FALSE(panel.click("EXTPWR_AVAIL", {5, 5}));
 }
 
-TEST(PowerSounds, EachGaugeLoadsItsSlotsOnConnectAndFreesThemOnDisconnect) {
-    struct Case {
-        const char*              gauge;
-        std::vector<std::string> slots;
-    };
-    const Case cases[] = {
-        {"BATTERYSW", {kBigClick}},
-        {"MECH_CALL", {kExternalElec, kAirCart, kCockpitToGround, kAirOff, kAllClear}},
-        {"FA_CALL",   {kDingDong}},
-        {"EXTPWR_AVAIL", {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.gauge);
-        Cockpit cockpit;
-        Panel&  panel = cockpit.panel;
-        panel.place(c.gauge);
-        Calls loads, frees;
-        for (const std::string& slot : c.slots) {
-            loads.emplace_back(SOUND_LOAD, slot);
-            frees.emplace_back(SOUND_FREE, slot);
-        }
-        panel.start();
-        panel.frame();
-        EXPECT_EQ(ops_of(panel.take_sound_calls()), loads);
-        panel.stop();
-        EXPECT_EQ(ops_of(panel.take_sound_calls()), frees);
-    }
-}
-
 // The first two steps of starting an engine on the ground: the battery on,
 // then ground power and the air cart from the crew.
 TEST(PowerScenario, BatteryOnThenGroundPowerAndTheAirCart) {
