@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cockpit.h"
+#include "record_rows.h"
 
 namespace vorlan::engines {
 namespace {
@@ -14,45 +15,113 @@ constexpr int kClassicNeedle = 3;
 constexpr int kUnitsPointer  = 4;
 constexpr int kGeNeedle      = 2;
 
+// The GE N1 gauge's reference arrows.
+constexpr MousePoint kReferenceDown = {270, 280};
+constexpr MousePoint kReferenceUp   = {300, 280};
+
 std::string classic(int engine) { return "N2E" + std::to_string(engine); }
 std::string ge_n2(int engine) { return "GE_N2E" + std::to_string(engine); }
 std::string ge_n1(int engine) { return "GE_N1E" + std::to_string(engine); }
 
 int needle_of(const std::string& gauge) { return gauge.rfind("GE_", 0) == 0 ? kGeNeedle : kClassicNeedle; }
 
-TEST(SpoolSpeedGauges, EveryEnginesGaugesDrawTheSameElements) {
-    struct Family {
-        std::string (*name)(int);
-        std::vector<std::pair<uint32_t, uint32_t>> elements;  // kind, bitmap
-    };
-    const Family families[] = {
-        {classic, {{KIND_STATIC_IMAGE, 6400}, {KIND_STATIC_IMAGE, 6416}, {KIND_NEEDLE, 6448}, {KIND_NEEDLE, 6432}}},
-        {ge_n2, {{KIND_STATIC_IMAGE, 17488}, {KIND_NEEDLE, 5936}}},
-        {ge_n1, {{KIND_STATIC_IMAGE, 17408}, {KIND_MOVING_IMAGE, 8240}, {KIND_MOVING_IMAGE, 8240},
-                 {KIND_MOVING_IMAGE, 8240}, {KIND_MOVING_IMAGE, 17440}, {KIND_MOVING_IMAGE, 17440},
-                 {KIND_MOVING_IMAGE, 17440}, {KIND_NEEDLE, 5936}, {KIND_NEEDLE, 17424}}},
-    };
-    for (const Family& family : families) {
-        for (int engine = 1; engine <= 4; ++engine) {
-            const std::string gauge = family.name(engine);
-            SCOPED_TRACE(gauge);
-            Panel panel;
-            panel.place(gauge);
-            panel.start();
-            panel.frame();
-            ASSERT_EQ(panel.element_count(gauge), int(family.elements.size()));
-            for (int n = 1; n <= panel.element_count(gauge); ++n) {
-                EXPECT_EQ(panel.element(gauge, n).kind, family.elements[n - 1].first) << n;
-                EXPECT_EQ(panel.element(gauge, n).bitmap_id, family.elements[n - 1].second) << n;
-                // The counter drums move in y only, standing at x 1.
-                if (panel.element(gauge, n).kind == KIND_MOVING_IMAGE) {
-                    EXPECT_EQ(panel.element(gauge, n).x, 1.0);
-                }
-            }
-            EXPECT_FALSE(panel.click(gauge, {150, 150}));
-            EXPECT_THAT(panel.sim().keys(), IsEmpty());
+constexpr uint32_t kInstrument = 0x4003;  // lit from behind, redrawn, keyed
+
+// The units pointer's own variable, which the host reads and nothing uses:
+// engine 4's is its N2.
+constexpr uint32_t kUnitsVariable[4] = {0x87, 0xAA, 0xCD, 0x2AA};
+
+// A needle's variable, whether a function gives its value, its table's
+// length and its turn limit.
+auto needle_record(const ElementRecord& needle) {
+    return std::make_tuple(needle.sources.at(0).sim_var, needle.sources.at(0).has_update, needle.table.size(),
+                           needle.max_degrees_per_tick);
+}
+
+// Each family's records, the same for the four engines but for the variables
+// each reads.
+TEST(SpoolSpeedGauges, RecordsOfEachEnginesGauges) {
+    for (int engine = 1; engine <= 4; ++engine) {
+        SCOPED_TRACE(engine);
+        const size_t e = static_cast<size_t>(engine - 1);
+        Panel        panel;
+
+        const GaugeRecords& n2 = panel.records(panel.place(classic(engine)));
+        EXPECT_EQ(n2.has_service, engine != 1);  // engines 2 to 4: one that acts on no id
+        // The dial and both needles are the bezel's.
+        expect_elements(n2, {{KIND_STATIC_IMAGE, 6400, 1, 0, 0, 0, 0, 0x1, 0},
+                             {KIND_STATIC_IMAGE, 6416, 1, 0, 0, 0, 0, kInstrument, 1},
+                             {KIND_NEEDLE, 6448, 1, 174, 186, 0, 8, kInstrument, 1},
+                             {KIND_NEEDLE, 6432, 1, 203, 123, 8, 5, kInstrument, 1}});
+        EXPECT_EQ(needle_record(n2.elements[2]), std::make_tuple(kN2[e], true, size_t{5}, 6));
+        EXPECT_EQ(needle_record(n2.elements[3]), std::make_tuple(kUnitsVariable[e], true, size_t{11}, 0));
+        expect_mouse(n2, {parent_row(0), kEndParent, kEnd});
+
+        const GaugeRecords& ge_n2_records = panel.records(panel.place(ge_n2(engine)));
+        EXPECT_FALSE(ge_n2_records.has_service);
+        expect_elements(ge_n2_records, {{KIND_STATIC_IMAGE, 17488, 1, 0, 0, 0, 0, 0x1, 0},
+                                        {KIND_NEEDLE, 5936, 1, 189, 190, 8, 5, kInstrument, 1}});
+        EXPECT_EQ(needle_record(ge_n2_records.elements[1]), std::make_tuple(kN2[e], true, size_t{13}, 8));
+        expect_mouse(ge_n2_records, {parent_row(0xAB23), kEndParent, kEnd});
+
+        const GaugeRecords& n1 = panel.records(panel.place(ge_n1(engine)));
+        EXPECT_FALSE(n1.has_service);
+        // Each element drawn on top of the one before; the needle alone is not backlit.
+        expect_elements(n1, {{KIND_STATIC_IMAGE, 17408, 1, 0, 0, 0, 0, 0x1, 0},
+                             {KIND_MOVING_IMAGE, 8240, 2, 141, 250, 0, 0, kInstrument, 1},
+                             {KIND_MOVING_IMAGE, 8240, 2, 173, 250, 0, 0, kInstrument, 2},
+                             {KIND_MOVING_IMAGE, 8240, 2, 206, 250, 0, 0, kInstrument, 3},
+                             {KIND_MOVING_IMAGE, 17440, 2, 166, 97, 0, 0, kInstrument, 4},
+                             {KIND_MOVING_IMAGE, 17440, 2, 187, 97, 0, 0, kInstrument, 5},
+                             {KIND_MOVING_IMAGE, 17440, 2, 208, 97, 0, 0, kInstrument, 6},
+                             {KIND_NEEDLE, 5936, 1, 187, 181, 16, 5, 0x3, 7},
+                             {KIND_NEEDLE, 17424, 1, 187, 181, -98, 22, kInstrument, 8}});
+        // The drums move in y only: the hundreds and tens over 0 .. 99, the units over 0 .. 9.99.
+        for (size_t drum = 1; drum <= 6; ++drum) {
+            const std::vector<SourceRecord>& axes = n1.elements[drum].sources;
+            EXPECT_EQ(std::make_pair(axes.at(0).min, axes.at(0).max), std::make_pair(0.0, 0.0)) << drum;
+            EXPECT_EQ(std::make_pair(axes.at(1).min, axes.at(1).max), std::make_pair(0.0, drum % 3 ? 99.0 : 9.99))
+                << drum;
         }
+        EXPECT_EQ(needle_record(n1.elements[7]), std::make_tuple(kN1[e], true, size_t{13}, 6));
+        EXPECT_EQ(needle_record(n1.elements[8]), std::make_tuple(0u, true, size_t{13}, 0));  // the reference marker
+        expect_mouse(n1, {parent_row(0),
+                          {MOUSE_CHILD, 266, 275, 30, 30, CURSOR_DOWN, 0, 0x20200000, 0, true},
+                          {MOUSE_CHILD, 296, 275, 30, 30, CURSOR_UP, 0, 0x20200000, 0, true},
+                          kEndParent,
+                          kEnd});
+
+        // The drums stand at x 1.
+        panel.start();
+        panel.frame();
+        for (int drum = 2; drum <= 7; ++drum) EXPECT_EQ(panel.element(ge_n1(engine), drum).x, 1.0) << drum;
     }
+}
+
+// Each table probed half-way between two of its rows, with the rows' points
+// as the dials give them: the needles' turns, once settled.
+TEST(SpoolSpeedGauges, NeedlesPointHalfWayBetweenTwoRows) {
+    Panel panel;
+    panel.sim().set_reactive(false);
+    for (const char* gauge : {"N2E1", "N2E2", "GE_N2E1", "GE_N1E1"}) panel.place(gauge);
+    panel.sim().set(kN2[0], 75.0);  // classic: between 50 and 100; GE: between 70 and 80
+    panel.sim().set(kN2[1], 14.5);  // the units pointer at 4.5
+    panel.sim().set(kN1[0], 45.0);
+    panel.start();
+    for (int n = 0; n < 3; ++n) panel.click("GE_N1E1", kReferenceDown);  // 85: between 80 and 90
+    panel.frame(40);
+    const MousePoint classic_pivot = {174, 186}, units_pivot = {203, 123}, ge_n2_pivot = {189, 190},
+                     ge_n1_pivot   = {187, 181};
+    EXPECT_NEAR(panel.element("N2E1", kClassicNeedle).degrees,
+                halfway(bearing(classic_pivot, {164, 313}), bearing(classic_pivot, {49, 127})), 1e-9);
+    EXPECT_NEAR(panel.element("N2E2", kUnitsPointer).degrees,
+                halfway(bearing(units_pivot, {227, 149}), bearing(units_pivot, {207, 156})), 1e-9);
+    EXPECT_NEAR(panel.element("GE_N2E1", kGeNeedle).degrees,
+                halfway(bearing(ge_n2_pivot, {226, 82}), bearing(ge_n2_pivot, {259, 102})), 1e-9);
+    EXPECT_NEAR(panel.element("GE_N1E1", 8).degrees,
+                halfway(bearing(ge_n1_pivot, {103, 92}), bearing(ge_n1_pivot, {136, 70})), 1e-9);
+    EXPECT_NEAR(panel.element("GE_N1E1", 9).degrees,
+                halfway(bearing(ge_n1_pivot, {273, 85}), bearing(ge_n1_pivot, {298, 124})), 1e-9);
 }
 
 TEST(SpoolSpeedGauges, EachGaugeFollowsItsOwnEngine) {
@@ -173,6 +242,48 @@ TEST(N2Needles, ButtonInWithoutTheStarterFreezesOrHolds) {
     }
 }
 
+// The starter pressed in again within one tick starts from an N2 of 0: the
+// fuel timer is added only to an N2 above 0, so the needle shows 0.
+TEST(N2Needles, AddTheFuelTimerOnlyToAnN2AboveZero) {
+    StartBench bench({"N2E1"});
+    bench.engage(1);
+    bench.panel.frame(15 * kFramesPerPercent);
+    bench.move_fuel_lever(1);
+    bench.panel.frame(90);  // the timer at 10
+    EXPECT_NEAR(bench.panel.value("N2E1", kClassicNeedle), 30.0, 1e-4);
+    bench.press_start(1);  // out: with fuel in, the starter stays engaged
+    bench.panel.set_frames_per_tick(1 << 30);  // the tick stands from here on
+    bench.press_start(1);  // in again, the starter's N2 counting from this tick
+    bench.panel.frame();
+    EXPECT_EQ(bench.button(1), kLit);
+    EXPECT_EQ(bench.panel.value("N2E1", kClassicNeedle), 0.0);
+}
+
+// An engine the simulator stops running with its fuel lever open, no starter
+// engaged: the needle drops to the hold of a start with fuel.
+TEST(N2Needles, HoldAnEngineThatStopsWithFuelInWithoutTheStarter) {
+    const struct {
+        std::string gauge;
+        double      hold;
+    } cases[] = {{classic(1), 62.0}, {ge_n2(1), 60.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gauge);
+        Panel panel;
+        panel.sim().set_reactive(false);
+        panel.sim().set(kEngineRunning[0], 1.0);
+        panel.sim().set(kFuelLeverPosition[0], 16383);
+        panel.sim().set(kN2[0], 80.0);
+        panel.place("THROTTLE_QUAD");
+        panel.place(c.gauge);
+        panel.start();
+        panel.frame();
+        EXPECT_EQ(panel.value(c.gauge, needle_of(c.gauge)), 80.0);
+        panel.sim().set(kEngineRunning[0], 0.0);
+        panel.frame();
+        EXPECT_NEAR(panel.value(c.gauge, needle_of(c.gauge)), c.hold, 1e-4);
+    }
+}
+
 struct StartCase {
     std::string gauge;
     int         engine;
@@ -252,9 +363,6 @@ TEST(N2Needles, FuelInWithoutPowerHoldsWhereEachGaugeDoes) {
 }
 
 // ---------------------------------------------------------------- GE N1
-
-constexpr MousePoint kReferenceDown = {270, 280};
-constexpr MousePoint kReferenceUp   = {300, 280};
 
 // A three-drum counter's drums: hundreds, tens, units.
 struct Counter {

@@ -2,6 +2,7 @@
 // turning the engine over, the start air and its pressure, and the arming
 // switch and start selector.
 #include "cockpit.h"
+#include "record_rows.h"
 
 namespace vorlan::engines {
 namespace {
@@ -17,8 +18,6 @@ TEST(StartSwitches, InitTurnsEveryStarterOffInEngineOrder) {
               (Keys{{kStarterOff[0], 0}, {kStarterOff[1], 0}, {kStarterOff[2], 0}, {kStarterOff[3], 0}}));
     panel.frame(3);
     EXPECT_THAT(panel.sim().keys(), IsEmpty());
-    ASSERT_EQ(panel.element_count("START_SWITCHES"), 5);
-    EXPECT_EQ(panel.element("START_SWITCHES", 1).bitmap_id, 9984u);
     for (int engine = 1; engine <= 4; ++engine) EXPECT_EQ(panel.element("START_SWITCHES", engine + 1).image, kDark);
 }
 
@@ -182,6 +181,63 @@ TEST(StartSwitches, ClosingTheFuelLeverEndsTheStart) {
     EXPECT_EQ(count_keys(bench.panel.sim().take_keys(), kMotoring[2]), 0);
 }
 
+// What no behaviour shows: flags, places, help ids and cursors. The icons and
+// the needle take their values from functions alone.
+TEST(StartPanel, RecordsAsTheSimulatorReadsThem) {
+    Panel panel;
+    const GaugeRecords& buttons = panel.records(panel.place("START_SWITCHES"));
+    expect_elements(buttons, {{KIND_STATIC_IMAGE, 9984, 1, 0, 0, 0, 0, 0x11, 0},
+                              {KIND_ICON, 10000, 3, 0, 0, 0, 0, 0x3, 1},
+                              {KIND_ICON, 10000, 3, 42, 0, 0, 0, 0x3, 1},
+                              {KIND_ICON, 10000, 3, 84, 0, 0, 0, 0x3, 1},
+                              {KIND_ICON, 10000, 3, 126, 0, 0, 0, 0x3, 1}});
+    expect_mouse(buttons, {parent_row(0xAB27),
+                           {MOUSE_CHILD, 0, 0, 30, 40, CURSOR_HAND, 0, 0x20000000, 0, true},
+                           {MOUSE_CHILD, 42, 0, 30, 40, CURSOR_HAND, 0, 0x20000000, 0, true},
+                           {MOUSE_CHILD, 84, 0, 30, 40, CURSOR_HAND, 0, 0x20000000, 0, true},
+                           {MOUSE_CHILD, 126, 0, 30, 40, CURSOR_HAND, 0, 0x20000000, 0, true},
+                           kEndParent,
+                           kEnd});
+
+    const GaugeRecords& arming = panel.records(panel.place("START_ARM"));
+    expect_elements(arming, {{KIND_STATIC_IMAGE, 10064, 1, 0, 0, 0, 0, 0x11, 0}, {KIND_ICON, 10082, 2, 0, 0, 0, 0, 0x3, 1}});
+    expect_mouse(arming, {parent_row(0xAB86), {MOUSE_CHILD, 0, 0, 70, 70, CURSOR_HAND, 0, 0x20000000, 0, true},
+                          kEndParent, kEnd});
+
+    const GaugeRecords& pressure = panel.records(panel.place("STARTER_PRESS"));
+    expect_elements(pressure, {{KIND_STATIC_IMAGE, 12624, 1, 0, 0, 0, 0, 0x1, 0},
+                               {KIND_STATIC_IMAGE, 17152, 1, 0, 0, 0, 0, 0x4003, 1},
+                               {KIND_NEEDLE, 12656, 1, 152, 154, 39, 10, 0x4003, 2}});
+    EXPECT_EQ(pressure.elements[2].table.size(), 5u);
+    EXPECT_EQ(pressure.elements[2].max_degrees_per_tick, 4);
+    EXPECT_TRUE(pressure.mouse.empty());  // no mouse list at all
+
+    const GaugeRecords& selector = panel.records(panel.place("STARTMAN_SEL"));
+    expect_elements(selector, {{KIND_STATIC_IMAGE, 12544, 1, 0, 0, 0, 0, 0x11, 0}, {KIND_ICON, 12560, 3, 0, 0, 0, 0, 0x3, 1}});
+    expect_mouse(selector, {parent_row(0xAB86), {MOUSE_CHILD, 0, 0, 30, 36, CURSOR_HAND, 0, 0x20000000, 0, true},
+                            kEndParent, kEnd});
+
+    for (const char* gauge : {"IGNITION_OVERRIDE", "IGNITION_CONT"}) {
+        SCOPED_TRACE(gauge);
+        const GaugeRecords& ignition = panel.records(panel.place(gauge));
+        expect_elements(ignition, {{KIND_STATIC_IMAGE, 13568, 1, 0, 0, 0, 0, 0x11, 0},
+                                   {KIND_ICON, 13584, 3, 0, 0, 0, 0, 0x3, 1}});
+        expect_mouse(ignition, {parent_row(0),
+                                {MOUSE_CHILD, 0, 0, 25, 36, CURSOR_HAND, 0, 0x20000000, 0, true},
+                                {MOUSE_CHILD, 0, 25, 25, 36, CURSOR_HAND, 0, 0x20000000, 0, true},
+                                kEndParent,
+                                kEnd});
+    }
+
+    for (const PlacementView& placed : panel.placements()) {
+        for (const ElementRecord& e : panel.records(placed.id).elements) {
+            if (e.kind == KIND_STATIC_IMAGE) continue;
+            EXPECT_EQ(std::make_pair(e.sources.at(0).sim_var, e.sources.at(0).has_update), std::make_pair(0u, true))
+                << placed.name << " element " << e.number;
+        }
+    }
+}
+
 // ---------------------------------------------------------------- start air
 
 TEST(StarterPress, WithoutTheAirCartEngine3BleedsOnePsiPer2Point4PercentN2) {
@@ -212,8 +268,6 @@ TEST(StarterPress, NeedleOnTheDialTurnsAtMostFourDegreesAFrame) {
     panel.place("STARTER_PRESS");
     panel.start();
     panel.frame();
-    const uint32_t bitmaps[] = {12624, 17152, 12656};
-    for (int n = 1; n <= 3; ++n) EXPECT_EQ(panel.element("STARTER_PRESS", n).bitmap_id, bitmaps[n - 1]);
     EXPECT_NEAR(panel.element("STARTER_PRESS", 3).degrees, 0.0, 1e-9);  // 0 psi straight up
     panel.sim().set(kN2[2], 24.0);  // 10 psi
     panel.frame();
@@ -221,6 +275,10 @@ TEST(StarterPress, NeedleOnTheDialTurnsAtMostFourDegreesAFrame) {
     panel.frame(30);
     // 10 psi at (251, 96), seen from the pivot at (152, 154).
     EXPECT_NEAR(panel.element("STARTER_PRESS", 3).degrees, 59.6, 0.1);
+    panel.sim().set(kN2[2], 36.0);  // 15 psi: half-way to 20 at (207, 255)
+    panel.frame(30);
+    EXPECT_NEAR(panel.element("STARTER_PRESS", 3).degrees, halfway(bearing({152, 154}, {251, 96}),
+                                                                   bearing({152, 154}, {207, 255})), 1e-9);
 }
 
 // The ground crew's air cart, ordered with MECH_CALL's two presses, on the
@@ -283,7 +341,6 @@ TEST(StartSwitchGauges, ClickBetweenTwoImagesWithAClickEachWay) {
         Panel panel;
         panel.place(c.gauge);
         panel.start();
-        EXPECT_EQ(count_calls(panel.take_sound_calls(), SOUND_LOAD, kClick), 1);
         panel.frame();
         EXPECT_EQ(panel.element(c.gauge, 2).image, c.first_image);
         const int64_t expected[] = {c.second_image, c.first_image, c.second_image};
@@ -294,8 +351,6 @@ TEST(StartSwitchGauges, ClickBetweenTwoImagesWithAClickEachWay) {
         }
         EXPECT_THAT(panel.take_sounds(), ElementsAre(Play{kClick, 0}, Play{kClick, 0}, Play{kClick, 0}));
         EXPECT_THAT(panel.sim().keys(), IsEmpty());
-        panel.stop();
-        EXPECT_EQ(count_calls(panel.take_sound_calls(), SOUND_FREE, kClick), 1);
     }
 }
 

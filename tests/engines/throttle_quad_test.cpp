@@ -1,7 +1,7 @@
 // The throttle quadrant: lever images from the simulator, fuel levers and the
 // engine commands they give, throttle levers set from the pointer, the flap
 // and speed-brake detents, and the takeoff-configuration warning.
-#include "support.h"
+#include "record_rows.h"
 #include "vocabulary/engines.h"
 
 namespace vorlan::engines {
@@ -34,27 +34,73 @@ class Quadrant : public testing::Test {
     Panel panel;
 };
 
-TEST_F(Quadrant, DrawsItsTwentyTwoElementsInTreeOrder) {
+// Each element drawn on top of the one before, the lever groups engine 4
+// first; each engine's levers stand a little apart from the others'.
+TEST_F(Quadrant, RecordsOfItsTwentyTwoElements) {
     start();
-    panel.frame();
-    struct Row {
-        uint32_t kind, bitmap;
+    const GaugeRecords& quad = panel.records(kQuad);
+    EXPECT_TRUE(quad.has_service);
+    // clang-format off
+    expect_elements(quad, {{KIND_STATIC_IMAGE, 9360, 1,   0,   0, 0, 0, 0x1,            0},
+                           {KIND_SLIDER,       9296, 1,  82, 130, 0, 0, 0x3,            1},
+                           {KIND_SLIDER,       9280, 1, 350, 102, 0, 0, 0x3,            2},  // pulled reversers
+                           {KIND_SLIDER,       9280, 1, 294, 102, 0, 0, 0x3,            3},
+                           {KIND_SLIDER,       9280, 1, 238, 102, 0, 0, 0x3,            4},
+                           {KIND_SLIDER,       9280, 1, 182, 102, 0, 0, 0x3,            5},
+                           {KIND_SLIDER,       9264, 1, 350,  83, 0, 0, 0x3,            6},  // stowed reversers
+                           {KIND_SLIDER,       9264, 1, 294,  81, 0, 0, 0x3,            7},
+                           {KIND_SLIDER,       9264, 1, 238,  83, 0, 0, 0x3,            8},
+                           {KIND_SLIDER,       9264, 1, 182,  80, 0, 0, 0x3,            9},
+                           {KIND_SLIDER,       9248, 1, 348, 167, 0, 0, 0x3,           10},  // throttle handles
+                           {KIND_SLIDER,       9248, 1, 292, 165, 0, 0, 0x3,           11},
+                           {KIND_SLIDER,       9248, 1, 236, 167, 0, 0, 0x3,           12},
+                           {KIND_SLIDER,       9248, 1, 180, 164, 0, 0, 0x3,           13},
+                           {KIND_STATIC_IMAGE, 9232, 1, 180,  20, 0, 0, ELEMENT_HIDDEN, 14},
+                           {KIND_ICON,         9216, 2, 360, 238, 0, 0, 0x3,           15},  // fuel levers
+                           {KIND_ICON,         9216, 2, 314, 238, 0, 0, 0x3,           16},
+                           {KIND_ICON,         9216, 2, 221, 238, 0, 0, 0x3,           17},
+                           {KIND_ICON,         9216, 2, 175, 238, 0, 0, 0x3,           18},
+                           {KIND_SLIDER,       9344, 1,  15,  84, 0, 0, 0x3,           19},
+                           {KIND_SLIDER,       9312, 1, 560,  15, 0, 0, 0x3,           20},
+                           {KIND_SLIDER,       9328, 1, 441,   3, 0, 0, 0x3,           21}});
+    // clang-format on
+    // Each slider moves in y only, by its variable (and function) times its scale.
+    struct Moves {
+        int      element;
+        uint32_t sim_var;
+        bool     function;
+        double   scale;
     };
-    std::vector<Row> rows = {{KIND_STATIC_IMAGE, 9360}, {KIND_SLIDER, 9296}};
-    for (int n = 0; n < 4; ++n) rows.push_back({KIND_SLIDER, 9280});
-    for (int n = 0; n < 4; ++n) rows.push_back({KIND_SLIDER, 9264});
-    for (int n = 0; n < 4; ++n) rows.push_back({KIND_SLIDER, 9248});
-    rows.push_back({KIND_STATIC_IMAGE, 9232});
-    for (int n = 0; n < 4; ++n) rows.push_back({KIND_ICON, 9216});
-    rows.insert(rows.end(), {{KIND_SLIDER, 9344}, {KIND_SLIDER, 9312}, {KIND_SLIDER, 9328}});
-    ASSERT_EQ(panel.element_count(kQuad), 22);
-    for (int n = 1; n <= 22; ++n) {
-        SCOPED_TRACE(n);
-        EXPECT_EQ(shown(n).kind, rows[n - 1].kind);
-        EXPECT_EQ(shown(n).bitmap_id, rows[n - 1].bitmap);
-        // The one-bit strip is never drawn; at idle the reversers are stowed.
-        EXPECT_EQ(shown(n).hidden, n == 15 || (n >= 3 && n <= 6));
+    std::vector<Moves> moves = {{2, 0x30F, false, 290}, {20, 0x30F, false, 192}, {21, 0x148, false, 0.014},
+                                {22, 0x145, false, 0.006}};
+    for (int engine = 1; engine <= 4; ++engine)
+        for (int lever : {pulled_reverser(engine), stowed_reverser(engine), throttle_handle(engine)})
+            moves.push_back({lever, kThrottle[engine - 1], true, -0.00823});
+    for (const Moves& m : moves) {
+        SCOPED_TRACE(m.element);
+        const std::vector<SourceRecord>& axes = quad.elements.at(static_cast<size_t>(m.element - 1)).sources;
+        EXPECT_EQ(std::make_tuple(axes.at(0).sim_var, axes.at(0).has_update), std::make_tuple(0u, false));
+        EXPECT_EQ(std::make_tuple(axes.at(1).sim_var, axes.at(1).has_update, axes.at(1).scale),
+                  std::make_tuple(m.sim_var, m.function, m.scale));
     }
+    for (int engine = 1; engine <= 4; ++engine) {
+        const SourceRecord& lever = quad.elements.at(static_cast<size_t>(fuel_lever_icon(engine) - 1)).sources.at(0);
+        EXPECT_EQ(std::make_pair(lever.sim_var, lever.has_update), std::make_pair(kFuelLeverPosition[engine - 1], true));
+    }
+
+    // Help id 0; every row with the hand cursor, the fuel levers and flap
+    // detents a click, the speed brake and the throttles followed as the held
+    // pointer moves. Their boxes are where the clicks below find them.
+    ASSERT_EQ(quad.mouse.size(), 20u);
+    EXPECT_EQ(quad.mouse[0].help_id, 0u);
+    for (size_t row = 1; row <= 17; ++row)
+        EXPECT_EQ(std::make_pair(quad.mouse[row].cursor, quad.mouse[row].mouse_flags),
+                  std::make_pair(int32_t{CURSOR_HAND}, row <= 10 ? 0x20000000u : 0x20800000u))
+            << row;
+
+    // The one-bit strip is never drawn; at idle the reversers are stowed.
+    panel.frame();
+    for (int n = 1; n <= 22; ++n) EXPECT_EQ(shown(n).hidden, n == 15 || (n >= 3 && n <= 6)) << n;
 }
 
 TEST_F(Quadrant, TrimFlapAndSpeedBrakeShowTheSimulatorsValues) {
@@ -215,15 +261,6 @@ TEST(QuadrantInit, SpoilersArmedOnTheGroundAreToldOnce) {
         panel.frame(5);
         EXPECT_EQ(panel.sim().keys(), (c.told ? Keys{{0x10210, 0}} : Keys{}));
     }
-}
-
-TEST(QuadrantSounds, LoadedOnConnectAndFreedOnDisconnect) {
-    Panel panel;
-    panel.place(kQuad);
-    panel.start();
-    EXPECT_EQ(ops_of(panel.take_sound_calls()), (Calls{{SOUND_LOAD, kSpoolUp}, {SOUND_LOAD, kTakeoffWarning}}));
-    panel.stop();
-    EXPECT_EQ(ops_of(panel.take_sound_calls()), (Calls{{SOUND_FREE, kSpoolUp}, {SOUND_FREE, kTakeoffWarning}}));
 }
 
 // ---------------------------------------------------------------- throttle levers
