@@ -333,6 +333,29 @@ TEST(N2Needles, AStartAsThePilotSeesIt) {
     }
 }
 
+// The light-off phase, which keeps EGT at 320, is ended by the classic N2
+// gauge alone once the simulator runs the engine above 63 %.
+TEST(N2Needles, OnlyTheClassicGaugeEndsTheLightOffPhase) {
+    const struct {
+        std::string gauge;
+        double      egt;  // shown with the simulator's 500 C
+    } cases[] = {{classic(1), 500}, {ge_n2(1), 320}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gauge);
+        StartBench bench({"EGT1", c.gauge.c_str()});
+        bench.engage(1);
+        bench.panel.frame(22 * kFramesPerPercent);
+        bench.move_fuel_lever(1);
+        bench.panel.frame(360);  // light-off commanded
+        ASSERT_GT(count_keys(bench.panel.sim().take_keys(), kLightOff[0]), 0);
+        bench.panel.sim().set(kEngineRunning[0], 1.0);
+        bench.panel.sim().set(kN2[0], 70.0);
+        bench.panel.sim().set(kExhaustTemperature[0], egt_units_of(500.0));
+        bench.panel.frame(3);
+        EXPECT_EQ(bench.panel.value("EGT1", 3), c.egt);
+    }
+}
+
 // Fuel in, then the power goes: the fuel timer stops at 10, the starter's
 // ramp runs on unheld.
 TEST(N2Needles, FuelInWithoutPowerHoldsWhereEachGaugeDoes) {
