@@ -145,8 +145,8 @@ std::vector<std::string> paths_of(int32_t op, std::initializer_list<const Calls*
     return paths;
 }
 
-// Every sound a gauge loads from its start to its first frame it frees on
-// disconnect.
+// A gauge frees on disconnect every sound it loaded from its start up to its
+// first frame.
 std::vector<std::string> sound_faults(const SoundRun& run) {
     const std::vector<std::string> loaded =
         paths_of(SOUND_LOAD, {&run.install, &run.init, &run.connect, &run.frame});
