@@ -123,7 +123,7 @@ int dump(const Options& options, std::ostream& out) {
                              " (panelhost list shows them)");
     for (const std::string& name : options.gauges) {
         const GaugeRecords records = read_records(*module.find(name));
-        const BitmapSize   size    = records.elements.empty() ? BitmapSize{} : bitmap_size(records.elements[0].bitmap_id);
+        const BitmapSize   size    = records.elements.empty() ? BitmapSize{} : bitmap_size(art_folder_of(options.module), records.elements[0].bitmap_id);
         out << format("%s: record version %u, %u mm wide, user data %u, %s service function", records.name.c_str(),
                       records.version, records.size_x_mm, records.user_data, records.has_service ? "a" : "no");
         if (size.width || size.height) out << format(", background %d x %d pixels", size.width, size.height);

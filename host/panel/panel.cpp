@@ -35,7 +35,9 @@ Panel::Binding::~Binding() {
 }
 
 Panel::Panel(const std::filesystem::path& module_file)
-    : module_(std::make_unique<Module>(module_file, /*private_copy=*/true)), sounds_(fssound_create()) {
+    : module_(std::make_unique<Module>(module_file, /*private_copy=*/true)),
+      art_folder_(art_folder_of(module_file)),
+      sounds_(fssound_create()) {
     module_->services().read_sim_var   = host_read_sim_var;
     module_->services().send_key_event = host_send_key_event;
 }
@@ -75,13 +77,13 @@ PlacementId Panel::add(GaugeHeader& header, int32_t x, int32_t y, int32_t width,
     // Loading a background bitmap: its size goes at the start of the image data.
     for (Element* element : gauge->elements) {
         if (element->kind != KIND_STATIC_IMAGE || !load_bitmaps) continue;
-        const BitmapSize size  = bitmap_size(element->bitmap_id);
+        const BitmapSize size  = bitmap_size(art_folder_, element->bitmap_id);
         auto*            image = reinterpret_cast<StaticImage*>(element);
         std::memcpy(&image->image_data[0], &size.width, 4);
         std::memcpy(&image->image_data[1], &size.height, 4);
     }
     if (!gauge->elements.empty() && (width == 0 || height == 0)) {
-        const BitmapSize size = bitmap_size(gauge->elements.front()->bitmap_id);
+        const BitmapSize size = bitmap_size(art_folder_, gauge->elements.front()->bitmap_id);
         if (width == 0) gauge->width = size.width;
         if (height == 0) gauge->height = size.height;
     }

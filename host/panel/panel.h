@@ -39,6 +39,8 @@ class Panel {
 
     Sim&    sim() { return sim_; }
     Module& module() { return *module_; }
+    // Where the module's bitmaps lie: the art folder beside the module file.
+    const std::filesystem::path& art_folder() const { return art_folder_; }
 
     // ------------------------------------------------------------ placing
 
@@ -144,6 +146,7 @@ class Panel {
     void          act(const MouseArea& row, MousePoint point, uint32_t flags);
 
     std::unique_ptr<Module>              module_;
+    std::filesystem::path                art_folder_;
     Sim                                  sim_;
     FSSoundLibrary*                      sounds_ = nullptr;
     std::vector<std::unique_ptr<Placed>> placed_;
