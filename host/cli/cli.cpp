@@ -24,6 +24,9 @@ struct CommandInfo {
     bool        takes_frames;
     bool        takes_set;
     bool        takes_gauges;  // and needs at least one
+    bool        takes_output = false;  // -o FILE, required
+    bool        takes_panel  = false;  // --panel FILE, in place of a gauge
+    int         frames       = 3;      // when --frames is not given
 };
 
 // clang-format off
@@ -68,6 +71,33 @@ constexpr CommandInfo COMMANDS[] = {
      .takes_frames = false,
      .takes_set    = false,
      .takes_gauges = false},
+    {.name         = "render",
+     .synopsis     = "render [--module FILE] [--frames N] [--set ID=VALUE]... (GAUGE | --panel FILE.cfg) -o FILE.png",
+     .summary      = "a picture of a gauge, or of a panel configuration's gauges",
+     .description  = "Places the gauge (or every Vorlan gauge of the [WindowNN] sections of a panel\n"
+                     "configuration, at its place and size, each window below the one before), sets\n"
+                     "the variables, starts the panel, runs N frames and draws what the last frame\n"
+                     "showed into a PNG file. Only the gauge lines of the [WindowNN] sections are\n"
+                     "read (gaugeNN=Vorlan!NAME, x, y[, width[, height]]); gauges of other modules\n"
+                     "are left out, and said so.\n",
+     .takes_frames = true,
+     .takes_set    = true,
+     .takes_gauges = true,
+     .takes_output = true,
+     .takes_panel  = true},
+    {.name         = "sheet",
+     .synopsis     = "sheet [--module FILE] [--frames N] [--set ID=VALUE]... -o FILE.png",
+     .summary      = "a contact sheet of every gauge of the module",
+     .description  = "Places every gauge of the module's table on one panel, sets the simulator to a\n"
+                     "state that shows their moving parts (power on, engines running, climbing at\n"
+                     "250 knots in a turn, radios tuned), runs N frames (default 90, five seconds,\n"
+                     "so that slow needles arrive) and draws each gauge, labelled with its\n"
+                     "registered name, on one PNG sheet. --set changes the state.\n",
+     .takes_frames = true,
+     .takes_set    = true,
+     .takes_gauges = false,
+     .takes_output = true,
+     .frames       = 90},
 };
 // clang-format on
 
@@ -87,6 +117,9 @@ void print_options(std::ostream& out, const CommandInfo& command) {
         out << "  --set ID=VALUE  a simulator variable's value before the start, as often as needed:\n"
             << "                  ID in decimal or in hex with 0x (0x16C), VALUE a finite decimal\n"
             << "                  number (1, 0.5, -2e3)\n";
+    if (command.takes_output) out << "  -o FILE.png     the picture to write (required)\n";
+    if (command.takes_panel)
+        out << "  --panel FILE    a panel configuration whose [WindowNN] gauges to draw, in place of a GAUGE\n";
     out << "  -h, --help      this help\n";
 }
 
@@ -198,7 +231,7 @@ Options parse(const std::vector<std::string>& args) {
     const CommandInfo* command = find_command(options.command);
     if (!command) throw UsageError("unknown command '" + options.command + "'");
 
-    bool module_given = false, frames_given = false;
+    bool module_given = false, frames_given = false, output_given = false, panel_given = false;
     for (size_t i = 1; i < args.size(); ++i) {
         std::string arg = args[i], value;
         bool        has_value = false;
@@ -230,6 +263,16 @@ Options parse(const std::vector<std::string>& args) {
                 throw UsageError("--set takes ID=VALUE (as in 0x16C=1), not '" + assignment + "'");
             options.sets.push_back(
                 {parse_variable_id(assignment.substr(0, equals)), parse_value(assignment.substr(equals + 1))});
+        } else if ((arg == "-o" || arg == "--output") && command->takes_output) {
+            if (output_given) throw UsageError(arg + " is given twice");
+            output_given   = true;
+            options.output = next();
+            if (options.output.empty()) throw UsageError(arg + " needs a file name");
+        } else if (arg == "--panel" && command->takes_panel) {
+            if (panel_given) throw UsageError("--panel is given twice");
+            panel_given   = true;
+            options.panel = next();
+            if (options.panel.empty()) throw UsageError("--panel needs a file name");
         } else if (!arg.empty() && arg[0] == '-') {
             throw UsageError(std::string(command->name) + " takes no option " + arg);
         } else if (command->takes_gauges) {
@@ -238,8 +281,19 @@ Options parse(const std::vector<std::string>& args) {
             throw UsageError(std::string(command->name) + " takes no gauge names, and '" + arg + "' is one");
         }
     }
-    if (!options.help && command->takes_gauges && options.gauges.empty())
+    if (!frames_given) options.frames = command->frames;
+    if (!options.help && command->takes_panel) {
+        if (panel_given && !options.gauges.empty())
+            throw UsageError(std::string(command->name) + " draws a gauge or a panel configuration, not both");
+        if (!panel_given && options.gauges.size() > 1)
+            throw UsageError(std::string(command->name) + " draws one gauge; a panel configuration (--panel) places more");
+        if (!panel_given && options.gauges.empty())
+            throw UsageError(std::string(command->name) + " needs a gauge name (panelhost list shows them) or --panel FILE");
+    } else if (!options.help && command->takes_gauges && options.gauges.empty()) {
         throw UsageError(std::string(command->name) + " needs at least one gauge name (panelhost list shows them)");
+    }
+    if (!options.help && command->takes_output && !output_given)
+        throw UsageError(std::string(command->name) + " needs -o FILE.png, the picture to write");
     if (!module_given) options.module = module_beside_program();
     return options;
 }
@@ -264,6 +318,8 @@ int panelhost(const std::vector<std::string>& args, std::ostream& out, std::ostr
         if (options.command == "list") return list(options, out);
         if (options.command == "dump") return dump(options, out);
         if (options.command == "run") return run(options, out);
+        if (options.command == "render") return render(options, out);
+        if (options.command == "sheet") return sheet(options, out);
         return demo(options, out);
     } catch (const LoadError& error) {
         out.flush();

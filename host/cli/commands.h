@@ -23,6 +23,8 @@ struct Options {
     int                                      frames = 3;
     std::vector<std::pair<uint32_t, double>> sets;
     std::vector<std::string>                 gauges;
+    std::filesystem::path                    output;  // render, sheet: the PNG file
+    std::filesystem::path                    panel;   // render: a panel configuration
 };
 
 // Reads a command line (the program's name left out); a UsageError for one
@@ -50,6 +52,8 @@ int list(const Options& options, std::ostream& out);
 int dump(const Options& options, std::ostream& out);
 int run(const Options& options, std::ostream& out);
 int demo(const Options& options, std::ostream& out);
+int render(const Options& options, std::ostream& out);
+int sheet(const Options& options, std::ostream& out);
 
 // printf into a string.
 #if defined(__MINGW32__)

@@ -125,7 +125,8 @@ constexpr Art CATALOGUE[] = {
     {.id = 9984,  .look = L::Plate,       .text = "1@r1|2@r2|3@r3|4@r4"},
     {.id = 10000, .look = L::Button,      .text = "START",    .colour = WHITE},
     {.id = 10064, .look = L::Plate},
-    {.id = 10080, .look = L::Knob,        .first_angle = -100, .step_angle = 40},
+    {.id = 10080, .look = L::Knob,        .first_angle = -100, .step_angle = 40, .width = 70, .height = 70},
+    {.id = 10082, .look = L::Knob,        .first_angle = -20, .step_angle = 40, .width = 70, .height = 70},  // START ARM: the selector's third and fourth positions
     {.id = 10304, .look = L::Plate,       .text = "ALTITUDE SELECT|50@r1|FT@r2|1000@r3"},
     {.id = 10320, .look = L::Text,        .text = "00", .width = 44, .height = 36},
     {.id = 10336, .look = L::Lamp,        .text = "ALT",      .colour = AMBER, .width = 40, .height = 28},

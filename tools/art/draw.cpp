@@ -205,6 +205,21 @@ std::vector<Box> drum_windows(const Plan& plan, const Picture& p) {
     return boxes;
 }
 
+// The same, from the catalogue's window sizes alone.
+std::vector<Box> drum_windows_of(const Picture& p) {
+    std::vector<Box> boxes;
+    const GaugeRecords* gauge = gauge_of(p);
+    if (!gauge) return boxes;
+    const Point2 o = origin_of(p);
+    for (const ElementRecord& e : gauge->elements) {
+        if (e.kind != KIND_MOVING_IMAGE) continue;
+        const Art* art = find_art(e.bitmap_id);
+        const StripCells cells = strip_cells(art ? *art : Art{.look = Look::Digits}, e);
+        boxes.push_back({e.x - o.x, e.y - o.y, double(cells.window.width), double(cells.window.height)});
+    }
+    return boxes;
+}
+
 void screws(cairo_t* cr, double w, double h) {
     if (w < 90 || h < 90) return;
     for (const Point2 s : {Point2{11, 11}, Point2{w - 11, 11}, Point2{11, h - 11}, Point2{w - 11, h - 11}}) {
@@ -385,9 +400,17 @@ void draw_dial(cairo_t* cr, const Fonts& fonts, const Picture& p, double w, doub
             letter(cr, fonts, text, place.x, place.y, numeral, ink);
         }
         if (n == 0 && main_dial) {
+            // Titles below and above the hub, where no counter window lies.
+            const std::vector<Box> windows = drum_windows_of(p);
+            const auto clear_at = [&](double y) {
+                return std::none_of(windows.begin(), windows.end(), [&](const Box& b) { return y + 16 > b.y - 4 && y - 16 < b.y + b.h + 4; });
+            };
+            std::vector<double> places;
+            for (double f : {0.45, 0.3, 0.62, -0.42, -0.28, -0.6})
+                if (clear_at(d.centre.y + outer * f)) places.push_back(d.centre.y + outer * f);
             const std::vector<std::string> titles = split(p.art.text, '|');
-            if (!titles.empty()) letter(cr, fonts, titles[0], d.centre.x, d.centre.y + outer * 0.45, std::clamp(outer / 11, 7.0, 12.0), ink, true, outer * 1.1);
-            if (titles.size() > 1) letter(cr, fonts, titles[1], d.centre.x, d.centre.y - outer * 0.42, std::clamp(outer / 12, 7.0, 11.0), ink, true, outer * 1.2);
+            for (size_t t = 0; t < titles.size() && t < places.size(); ++t)
+                letter(cr, fonts, titles[t], d.centre.x, places[t], std::clamp(outer / 11, 7.0, 12.0), ink, true, outer * 1.1);
         }
         // A hub under the needles.
         if (main_dial) {

@@ -283,9 +283,9 @@ Plan make_plan(std::vector<GaugeRecords> gauges) {
             switch (e.kind) {
                 case KIND_NEEDLE:
                     if (!e.table.empty()) {
-                        const double reach = needle_reach(e);
-                        for (const CalibrationRow& row : e.table) grow(extent, row.x - 14, row.y - 14, row.x + 14, row.y + 14);
-                        grow(extent, e.x - reach - 16, e.y - reach - 16, e.x + reach + 16, e.y + reach + 16);
+                        double outer = 0;
+                        for (const CalibrationRow& row : e.table) outer = std::max(outer, std::hypot(row.x - e.x, row.y - e.y));
+                        grow(extent, e.x - outer - 18, e.y - outer - 18, e.x + outer + 18, e.y + outer + 18);
                     } else if (size_known(e.bitmap_id)) {
                         const BitmapSize s = sized[e.bitmap_id];
                         const double     r = std::max(s.width, s.height);

@@ -1,0 +1,356 @@
+#include "host/render/render.h"
+
+#include <cairo-ft.h>
+#include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <numbers>
+
+#include "host/panel/bitmaps.h"
+
+namespace vorlan::render {
+namespace {
+
+constexpr double PI = std::numbers::pi;
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+Surface make_surface(int32_t w, int32_t h) {
+    return {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, w), std::max(1, h)), cairo_surface_destroy};
+}
+Context make_context(cairo_surface_t* s) { return {cairo_create(s), cairo_destroy}; }
+
+// The bitmaps of one art folder as Cairo surfaces, the key colour clear.
+class Bitmaps {
+  public:
+    explicit Bitmaps(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    // Null when the folder has no such bitmap: the element is not drawn.
+    cairo_surface_t* get(uint32_t id) {
+        auto found = loaded_.find(id);
+        if (found != loaded_.end()) return found->second.get();
+        const std::filesystem::path file = bitmap_file(folder_, id);
+        std::error_code             ec;
+        if (!std::filesystem::exists(file, ec)) return loaded_.emplace(id, Surface{nullptr, cairo_surface_destroy}).first->second.get();
+        Bitmap bitmap;
+        try {
+            bitmap = read_bitmap(file);
+        } catch (const BitmapError& error) {
+            throw RenderError(error.what());
+        }
+        Surface surface = make_surface(bitmap.width, bitmap.height);
+        cairo_surface_flush(surface.get());
+        unsigned char* data   = cairo_image_surface_get_data(surface.get());
+        const int      stride = cairo_image_surface_get_stride(surface.get());
+        for (int32_t y = 0; y < bitmap.height; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
+            for (int32_t x = 0; x < bitmap.width; ++x) {
+                const uint32_t rgb = bitmap.at(x, y);
+                row[x]             = rgb == KEY_COLOUR ? 0u : 0xFF000000u | rgb;
+            }
+        }
+        cairo_surface_mark_dirty(surface.get());
+        return loaded_.emplace(id, std::move(surface)).first->second.get();
+    }
+
+  private:
+    std::filesystem::path               folder_;
+    std::map<uint32_t, Surface>         loaded_;
+};
+
+int32_t width_of(cairo_surface_t* s) { return cairo_image_surface_get_width(s); }
+int32_t height_of(cairo_surface_t* s) { return cairo_image_surface_get_height(s); }
+
+const SourceRecord* source(const ElementRecord& e, const char* axis) {
+    for (const SourceRecord& s : e.sources)
+        if (std::string(s.axis) == axis) return &s;
+    return nullptr;
+}
+
+// How far a moving image's strip has moved along one axis, in pixels.
+double travel(const SourceRecord* range, double value, int32_t strip, int32_t window) {
+    if (!range || range->max == range->min || !std::isfinite(value)) return 0;
+    const double lo = std::min(range->min, range->max), hi = std::max(range->min, range->max);
+    const double t  = (std::clamp(value, lo, hi) - range->min) / (range->max - range->min);
+    return t * (strip - window);
+}
+
+// Draws what lies in a window: paint() draws on a surface of the window's
+// size, and the window's opaque pixels let it through.
+template <typename Paint>
+void through_window(cairo_t* cr, cairo_surface_t* window, double x, double y, Paint paint) {
+    Surface inner = make_surface(width_of(window), height_of(window));
+    {
+        Context c = make_context(inner.get());
+        paint(c.get());
+    }
+    cairo_save(cr);
+    cairo_set_source_surface(cr, inner.get(), x, y);
+    cairo_mask_surface(cr, window, x, y);
+    cairo_restore(cr);
+}
+
+void draw_element(cairo_t* cr, Bitmaps& bitmaps, const ElementRecord& e, const ElementView& view) {
+    if (view.hidden) return;
+    switch (e.kind) {
+        case KIND_STATIC_IMAGE:
+            if (cairo_surface_t* b = bitmaps.get(e.bitmap_id)) {
+                cairo_set_source_surface(cr, b, e.x, e.y);
+                cairo_paint(cr);
+            }
+            break;
+        case KIND_NEEDLE: {
+            cairo_surface_t* b = bitmaps.get(e.bitmap_id);
+            if (!b || !std::isfinite(view.degrees)) break;
+            const double turn = e.table.empty() ? view.degrees : view.degrees - 90.0;
+            cairo_save(cr);
+            cairo_translate(cr, e.x, e.y);
+            cairo_rotate(cr, turn * PI / 180.0);
+            cairo_set_source_surface(cr, b, -e.pivot_x, -e.pivot_y);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+            cairo_paint(cr);
+            cairo_restore(cr);
+            break;
+        }
+        case KIND_SLIDER: {
+            cairo_surface_t* b = bitmaps.get(e.bitmap_id);
+            if (!b) break;
+            const SourceRecord* sx = source(e, "x");
+            const SourceRecord* sy = source(e, "y");
+            const double        dx = sx && std::isfinite(view.x) ? view.x * sx->scale : 0;
+            const double        dy = sy && std::isfinite(view.y) ? view.y * sy->scale : 0;
+            cairo_set_source_surface(cr, b, e.x + dx, e.y + dy);
+            cairo_paint(cr);
+            break;
+        }
+        case KIND_ICON:
+            if (view.image >= 0)
+                if (cairo_surface_t* b = bitmaps.get(uint32_t(view.image))) {
+                    cairo_set_source_surface(cr, b, e.x, e.y);
+                    cairo_paint(cr);
+                }
+            break;
+        case KIND_MOVING_IMAGE: {
+            cairo_surface_t* strip  = bitmaps.get(e.bitmap_id);
+            cairo_surface_t* window = bitmaps.get(e.bitmap_id + 1);
+            if (!strip || !window) break;
+            const double ox = travel(source(e, "x"), view.x, width_of(strip), width_of(window));
+            const double oy = travel(source(e, "y"), view.y, height_of(strip), height_of(window));
+            through_window(cr, window, e.x, e.y, [&](cairo_t* c) {
+                cairo_set_source_surface(c, strip, -ox, -oy);
+                cairo_paint(c);
+            });
+            break;
+        }
+        case KIND_SPRITE: {
+            cairo_surface_t* texture = bitmaps.get(e.bitmap_id);
+            cairo_surface_t* window  = bitmaps.get(e.bitmap_id + 1);
+            if (!texture || !window) break;
+            const SourceRecord* sx = source(e, "x");
+            const SourceRecord* sy = source(e, "y");
+            const SourceRecord* sa = source(e, "angle");
+            const double dx = sx && std::isfinite(view.x) ? view.x * sx->scale : 0;
+            const double dy = sy && std::isfinite(view.y) ? view.y * sy->scale : 0;
+            const double a  = sa && std::isfinite(view.angle) ? view.angle * sa->scale : 0;
+            const double tx = e.texture_scale_x > 0 ? e.texture_scale_x : 1;
+            const double ty = e.texture_scale_y > 0 ? e.texture_scale_y : 1;
+            through_window(cr, window, e.x, e.y, [&](cairo_t* c) {
+                cairo_translate(c, e.pivot_x - e.x, e.pivot_y - e.y);
+                cairo_rotate(c, -a * PI / 180.0);  // counter-clockwise
+                cairo_translate(c, dx, dy);
+                cairo_scale(c, tx, ty);
+                cairo_set_source_surface(c, texture, -width_of(texture) / 2.0, -height_of(texture) / 2.0);
+                cairo_pattern_set_filter(cairo_get_source(c), CAIRO_FILTER_GOOD);
+                cairo_paint(c);
+            });
+            break;
+        }
+        default: break;
+    }
+}
+
+// The gauge's drawing, in its own pixels from its origin, scaled to the placement.
+void draw_gauge(cairo_t* cr, const Panel& panel, Bitmaps& bitmaps, PlacementId id, double scale_x, double scale_y) {
+    const GaugeRecords& records = panel.records(id);
+    cairo_save(cr);
+    cairo_scale(cr, scale_x, scale_y);
+    for (const ElementRecord& e : records.elements) draw_element(cr, bitmaps, e, panel.element(id, e.number));
+    cairo_restore(cr);
+}
+
+struct Placing {
+    double  scale_x = 1, scale_y = 1;
+    int32_t width = 1, height = 1;  // the picture of the gauge: its background from the gauge's origin
+};
+
+Placing placing_of(const Panel& panel, const PlacementView& view) {
+    const GaugeRecords& records = panel.records(view.id);
+    Placing             p;
+    if (records.elements.empty()) return p;
+    const ElementRecord& root = records.elements.front();
+    const BitmapSize     bg   = bitmap_size(panel.art_folder(), root.bitmap_id);
+    if (bg.width > 0 && view.width > 0) p.scale_x = double(view.width) / bg.width;
+    if (bg.height > 0 && view.height > 0) p.scale_y = double(view.height) / bg.height;
+    p.width  = std::max(1, int32_t(std::lround((root.x + std::max(bg.width, 1)) * p.scale_x)));
+    p.height = std::max(1, int32_t(std::lround((root.y + std::max(bg.height, 1)) * p.scale_y)));
+    return p;
+}
+
+Image image_of(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    Image image{.width = width_of(surface), .height = height_of(surface)};
+    image.pixels.resize(size_t(image.width) * size_t(image.height));
+    const unsigned char* data   = cairo_image_surface_get_data(surface);
+    const int            stride = cairo_image_surface_get_stride(surface);
+    for (int32_t y = 0; y < image.height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
+        for (int32_t x = 0; x < image.width; ++x) {
+            const uint32_t p = row[x], a = p >> 24;
+            const auto     un = [&](int shift) { return a ? std::min(255u, (((p >> shift) & 0xFF) * 255 + a / 2) / a) : 0u; };
+            image.pixels[size_t(y) * size_t(image.width) + size_t(x)] = a << 24 | un(16) << 16 | un(8) << 8 | un(0);
+        }
+    }
+    return image;
+}
+
+Surface surface_of(const Image& image) {
+    Surface        surface = make_surface(image.width, image.height);
+    unsigned char* data    = cairo_image_surface_get_data(surface.get());
+    const int      stride  = cairo_image_surface_get_stride(surface.get());
+    cairo_surface_flush(surface.get());
+    for (int32_t y = 0; y < image.height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
+        for (int32_t x = 0; x < image.width; ++x) {
+            const uint32_t p = image.at(x, y), a = p >> 24;
+            const auto     pre = [&](int shift) { return (((p >> shift) & 0xFF) * a + 127) / 255; };
+            row[x]             = a << 24 | pre(16) << 16 | pre(8) << 8 | pre(0);
+        }
+    }
+    cairo_surface_mark_dirty(surface.get());
+    return surface;
+}
+
+// The sheet's lettering, in DejaVu Sans (Debian's fonts-dejavu-core).
+class LabelFont {
+  public:
+    LabelFont() {
+        if (FT_Init_FreeType(&library_)) throw RenderError("FreeType could not start");
+        if (FT_New_Face(library_, FILE, 0, &face_))
+            throw RenderError(std::string(FILE) + ": cannot load the font (Debian's fonts-dejavu-core has it)");
+        font_ = cairo_ft_font_face_create_for_ft_face(face_, 0);
+    }
+    ~LabelFont() {
+        cairo_font_face_destroy(font_);
+        FT_Done_Face(face_);
+        FT_Done_FreeType(library_);
+    }
+    cairo_font_face_t* get() const { return font_; }
+
+  private:
+    static constexpr const char* FILE = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    FT_Library         library_ = nullptr;
+    FT_Face            face_    = nullptr;
+    cairo_font_face_t* font_    = nullptr;
+};
+
+}  // namespace
+
+Image render_gauge(const Panel& panel, PlacementId placement) {
+    Bitmaps bitmaps(panel.art_folder());
+    for (const PlacementView& view : panel.placements()) {
+        if (!(view.id == placement)) continue;
+        const Placing p       = placing_of(panel, view);
+        Surface       surface = make_surface(p.width, p.height);
+        Context       cr      = make_context(surface.get());
+        draw_gauge(cr.get(), panel, bitmaps, view.id, p.scale_x, p.scale_y);
+        return image_of(surface.get());
+    }
+    throw PanelError("there is no placement " + std::to_string(placement.index) + " on the panel");
+}
+
+Image render_panel(const Panel& panel) {
+    Bitmaps                          bitmaps(panel.art_folder());
+    const std::vector<PlacementView> views = panel.placements();
+    int32_t                          w = 1, h = 1;
+    std::vector<Placing>             placings;
+    for (const PlacementView& view : views) {
+        placings.push_back(placing_of(panel, view));
+        w = std::max(w, view.x + placings.back().width);
+        h = std::max(h, view.y + placings.back().height);
+    }
+    Surface surface = make_surface(w, h);
+    Context cr      = make_context(surface.get());
+    cairo_set_source_rgb(cr.get(), 0.17, 0.18, 0.19);
+    cairo_paint(cr.get());
+    for (size_t i = 0; i < views.size(); ++i) {
+        cairo_save(cr.get());
+        cairo_translate(cr.get(), views[i].x, views[i].y);
+        draw_gauge(cr.get(), panel, bitmaps, views[i].id, placings[i].scale_x, placings[i].scale_y);
+        cairo_restore(cr.get());
+    }
+    return image_of(surface.get());
+}
+
+Image contact_sheet(const std::vector<Labelled>& pictures, int32_t width) {
+    constexpr int32_t GAP = 16, LABEL = 20;
+    // Lay the pictures out in rows, then draw.
+    struct Place {
+        int32_t x, y;
+    };
+    const LabelFont font;
+    std::vector<double> cells;
+    {
+        Surface probe = make_surface(1, 1);
+        Context c     = make_context(probe.get());
+        cairo_set_font_face(c.get(), font.get());
+        cairo_set_font_size(c.get(), 12);
+        for (const Labelled& p : pictures) {
+            cairo_text_extents_t e;
+            cairo_text_extents(c.get(), p.label.c_str(), &e);
+            cells.push_back(std::max(double(p.image.width), e.x_advance + 8));
+        }
+    }
+    std::vector<Place> places;
+    int32_t            x = GAP, y = GAP, row_height = 0, sheet_width = 1;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const Labelled& p    = pictures[i];
+        const int32_t   cell = int32_t(std::ceil(cells[i]));
+        if (x > GAP && x + cell > width) x = GAP, y += row_height + LABEL + GAP, row_height = 0;
+        places.push_back({x, y});
+        sheet_width = std::max(sheet_width, x + cell + GAP);
+        x += cell + GAP;
+        row_height = std::max(row_height, p.image.height);
+    }
+    const int32_t sheet_height = y + row_height + LABEL + GAP;
+    Surface       surface      = make_surface(sheet_width, sheet_height);
+    Context       cr           = make_context(surface.get());
+    cairo_set_source_rgb(cr.get(), 0.17, 0.18, 0.19);
+    cairo_paint(cr.get());
+    cairo_set_font_face(cr.get(), font.get());
+    cairo_set_font_size(cr.get(), 12);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        Surface picture = surface_of(pictures[i].image);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr.get(), pictures[i].label.c_str(), &e);
+        cairo_set_source_surface(cr.get(), picture.get(), places[i].x + (cells[i] - pictures[i].image.width) / 2, places[i].y);
+        cairo_paint(cr.get());
+        cairo_move_to(cr.get(), places[i].x + (cells[i] - e.x_advance) / 2, places[i].y + pictures[i].image.height + 15);
+        cairo_set_source_rgb(cr.get(), 0.92, 0.92, 0.88);
+        cairo_show_text(cr.get(), pictures[i].label.c_str());
+    }
+    return image_of(surface.get());
+}
+
+void write_png(const Image& image, const std::filesystem::path& file) {
+    Surface surface = surface_of(image);
+    if (cairo_surface_write_to_png(surface.get(), file.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw RenderError(file.string() + ": cannot write the picture there");
+}
+
+}  // namespace vorlan::render

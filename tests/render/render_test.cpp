@@ -1,0 +1,232 @@
+// The renderer as a person sees its pictures: needles that point where their
+// dials say, lamps that draw nothing when dark, hidden images that leave the
+// panel beneath them untouched, and the same picture on every run. Geometry,
+// not pixels by the byte: the art is free to change its paint.
+#include <cmath>
+#include <numbers>
+
+#include "support.h"
+#include "vocabulary/engines.h"
+#if VORLAN_HAVE_RENDER
+#include "host/panel/bitmaps.h"
+#include "host/render/render.h"
+#endif
+
+namespace vorlan {
+namespace {
+
+#if VORLAN_HAVE_RENDER
+
+using render::Image;
+
+struct Polar {
+    double degrees;  // clockwise from up
+    double radius;
+};
+
+Polar polar(double from_x, double from_y, double x, double y) {
+    return {std::atan2(x - from_x, -(y - from_y)) * 180.0 / std::numbers::pi, std::hypot(x - from_x, y - from_y)};
+}
+
+double turn_between(double a, double b) { return std::abs(std::remainder(a - b, 360.0)); }
+
+// The farthest pixel from (cx, cy) that differs between two pictures and lies
+// within `spread` degrees of a direction: the tip of the needle drawn there in
+// `shown` and not in `other`.
+std::optional<Polar> tip_toward(const Image& shown, const Image& other, double cx, double cy, double direction,
+                                double spread) {
+    std::optional<Polar> tip;
+    for (int32_t y = 0; y < shown.height; ++y)
+        for (int32_t x = 0; x < shown.width; ++x) {
+            if (shown.at(x, y) == other.at(x, y)) continue;
+            const Polar p = polar(cx, cy, x + 0.5, y + 0.5);
+            if (p.radius < 20 || turn_between(p.degrees, direction) > spread) continue;
+            if (!tip || p.radius > tip->radius) tip = p;
+        }
+    return tip;
+}
+
+// How far a needle drawn toward `tip` passes from a dial point: the distance,
+// at the point's own radius, between the point and the needle's line.
+double miss(const Polar& tip, double cx, double cy, int32_t px, int32_t py) {
+    const Polar  point = polar(cx, cy, px, py);
+    const double a     = tip.degrees * std::numbers::pi / 180.0;
+    return std::hypot(cx + std::sin(a) * point.radius - px, cy - std::cos(a) * point.radius - py);
+}
+
+struct Setting {
+    uint32_t variable;
+    double   value;
+};
+
+// One needle family: a gauge, its needle, and what to set so that the needle
+// stands at each of a few of its table's rows.
+struct NeedleCase {
+    const char*          gauge;
+    int                  element;
+    std::vector<Setting> always;        // the state the gauge needs
+    uint32_t             variable;      // what moves the needle
+    double               per_row_value; // variable = row value x this (the gauge's conversion)
+    std::vector<size_t>  rows;          // table rows to stand at
+};
+
+Image shown_at(const NeedleCase& c, double value, int frames) {
+    Panel panel;
+    panel.sim().set_reactive(false);  // the engines stand where they are set
+    for (const Setting& s : c.always) panel.sim().set(s.variable, s.value);
+    panel.sim().set(c.variable, value);
+    panel.place("CLOCK");
+    const PlacementId id = panel.place(c.gauge, 0, 0);
+    panel.start();
+    panel.frame(frames);
+    return render::render_gauge(panel, id);
+}
+
+class NeedleTips : public testing::TestWithParam<NeedleCase> {};
+
+TEST_P(NeedleTips, TheDrawnNeedlePointsAtTheTablePointItsValueNames) {
+    const NeedleCase& c = GetParam();
+    Panel             probe;
+    probe.place(c.gauge);
+    if (probe.element_count(c.gauge) < c.element) GTEST_SKIP() << c.gauge << " has no element " << c.element;
+    const ElementRecord needle = probe.records(c.gauge).elements[size_t(c.element - 1)];
+    ASSERT_EQ(needle.kind, KIND_NEEDLE);
+    ASSERT_FALSE(needle.table.empty());
+    for (size_t row : c.rows) {
+        SCOPED_TRACE("row " + std::to_string(row) + ", value " + std::to_string(needle.table[row].value));
+        const CalibrationRow& at = needle.table[row];
+        // A second picture with the needle as far round as the table goes
+        // tells its pixels apart.
+        const CalibrationRow* away = &needle.table.front();
+        for (const CalibrationRow& other : needle.table)
+            if (turn_between(other.degrees, at.degrees) > turn_between(away->degrees, at.degrees)) away = &other;
+        const Image shown = shown_at(c, at.value * c.per_row_value, 120);
+        const Image other = shown_at(c, away->value * c.per_row_value, 120);
+        ASSERT_GT(turn_between(at.degrees, away->degrees), 60.0) << "the two rows are too close to tell apart";
+        const std::optional<Polar> tip = tip_toward(shown, other, needle.x, needle.y, at.degrees, 25);
+        ASSERT_TRUE(tip) << "no needle drawn toward the point";
+        EXPECT_LE(miss(*tip, needle.x, needle.y, at.x, at.y), 3.0);
+        EXPECT_GT(tip->radius, 0.6 * polar(needle.x, needle.y, at.x, at.y).radius) << "the needle does not reach out";
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Families, NeedleTips, testing::Values(
+    // The clock's hands show their variables directly.
+    NeedleCase{.gauge = "CLOCK", .element = 3, .variable = 0x6, .per_row_value = 1, .rows = {0, 3, 5, 8, 10}},
+    NeedleCase{.gauge = "CLOCK", .element = 4, .variable = 0x7, .per_row_value = 1, .rows = {0, 1, 2, 3}},
+    NeedleCase{.gauge = "CLOCK", .element = 5, .variable = 0x5, .per_row_value = 1, .rows = {1, 3}},
+    // With the engine running the spool gauges follow the simulator (the
+    // classic and GE N2 gauges not below 57 %).
+    NeedleCase{.gauge = "N2E1", .element = 3, .always = {{0x83, 1.0}}, .variable = 0x271, .per_row_value = 1, .rows = {2, 3, 4}},
+    NeedleCase{.gauge = "GE_N2E1", .element = 2, .always = {{0x83, 1.0}}, .variable = 0x271, .per_row_value = 1, .rows = {6, 8, 10, 12}},
+    NeedleCase{.gauge = "GE_N1E1", .element = 8, .variable = 0x270, .per_row_value = 1, .rows = {0, 3, 6, 9, 12}},
+    // Start-air pressure comes from engine 3's N2 without the air cart: N2 / 2.4.
+    NeedleCase{.gauge = "STARTER_PRESS", .element = 3, .variable = 0x297, .per_row_value = 2.4001, .rows = {0, 1, 2, 3, 4}}),
+    [](const testing::TestParamInfo<NeedleCase>& info) {
+        return std::string(info.param.gauge) + "_element_" + std::to_string(info.param.element);
+    });
+// clang-format on
+
+TEST(Render, ANeedleDrawnAfterOneTickHasTurnedNoFurtherThanItsLimit) {
+    // GE N2 turns at most 8 degrees a tick: from 57 % to 120 % the first
+    // frame after the change shows it 8 degrees on, and so the picture.
+    Panel panel;
+    panel.sim().set_reactive(false);
+    panel.sim().set(0x83, 1.0);
+    panel.sim().set(0x271, 60.0);
+    const PlacementId id = panel.place("GE_N2E1");
+    panel.start();
+    panel.frame(60);
+    const double before = panel.element(id, 2).degrees;
+    const Image  still  = render::render_gauge(panel, id);
+    panel.sim().set(0x271, 120.0);
+    panel.frame();
+    const double after = panel.element(id, 2).degrees;
+    EXPECT_NEAR(turn_between(after, before), 8.0, 1e-9);
+    const ElementRecord needle = panel.records(id).elements[1];
+    const std::optional<Polar> tip = tip_toward(render::render_gauge(panel, id), still, needle.x, needle.y, after, 6);
+    ASSERT_TRUE(tip);
+    EXPECT_LE(turn_between(tip->degrees, after), 2.0);
+}
+
+// The pixels of a bitmap as the renderer draws it alone: the key colour clear.
+uint32_t as_drawn(uint32_t rgb) { return rgb == KEY_COLOUR ? 0u : 0xFF000000u | rgb; }
+
+TEST(Render, ALampIconAtMinusOneDrawsNothingOverItsBackground) {
+    Panel panel;
+    panel.place("CLOCK");
+    const PlacementId lamp = panel.place("EMERWARN");
+    panel.start();
+    panel.frame();  // no power: the lamp's icon is -1
+    ASSERT_EQ(panel.element(lamp, 2).image, -1);
+    const Image  dark       = render::render_gauge(panel, lamp);
+    const Bitmap background = read_bitmap(bitmap_file(panel.art_folder(), panel.records(lamp).elements[0].bitmap_id));
+    ASSERT_EQ(std::make_pair(dark.width, dark.height), std::make_pair(background.width, background.height));
+    for (int32_t y = 0; y < dark.height; ++y)
+        for (int32_t x = 0; x < dark.width; ++x) ASSERT_EQ(dark.at(x, y), as_drawn(background.at(x, y))) << x << "," << y;
+
+    panel.sim().set(kBatteryMaster, 1.0);
+    panel.frame(2);
+    ASSERT_EQ(panel.element(lamp, 2).image_index, 0);
+    EXPECT_NE(render::render_gauge(panel, lamp), dark) << "the lit lamp draws over its background";
+}
+
+TEST(Render, AHiddenReverserImageLeavesThePixelsBeneathItUntouched) {
+    // At a throttle of exactly -1 both reverser images hide themselves; at 0
+    // the stowed one is drawn. Where it stands the quadrant shows through.
+    const auto quadrant_at = [](double throttle) {
+        auto panel = std::make_unique<Panel>();
+        panel->sim().set(0x80, throttle);
+        panel->place("THROTTLE_QUAD");
+        panel->start();
+        panel->frame();
+        return panel;
+    };
+    const std::unique_ptr<Panel> hidden = quadrant_at(-1.0), stowed = quadrant_at(0.0);
+    const PlacementId            id{0};
+    const ElementRecord          reverser = hidden->records(id).elements[9];  // engine 1's stowed reverser
+    ASSERT_EQ(reverser.bitmap_id, 9264u);
+    ASSERT_TRUE(hidden->element(id, 10).hidden);
+    ASSERT_FALSE(stowed->element(id, 10).hidden);
+
+    const Image  without = render::render_gauge(*hidden, id);
+    const Image  with    = render::render_gauge(*stowed, id);
+    const Bitmap plate   = read_bitmap(bitmap_file(hidden->art_folder(), 9360));
+    const BitmapSize size = bitmap_size(hidden->art_folder(), reverser.bitmap_id);
+    int changed = 0;
+    for (int32_t y = reverser.y; y < reverser.y + size.height; ++y)
+        for (int32_t x = reverser.x; x < reverser.x + size.width; ++x) {
+            ASSERT_EQ(without.at(x, y), as_drawn(plate.at(x, y))) << x << "," << y;
+            changed += with.at(x, y) != without.at(x, y);
+        }
+    EXPECT_GT(changed, size.width * size.height / 2) << "the stowed reverser is drawn where it stands";
+}
+
+TEST(Render, TheSamePanelGivesTheSamePictureOnEveryRun) {
+    const auto picture = [] {
+        Panel panel;
+        panel.sim().set(kBatteryMaster, 1.0);
+        panel.sim().set(0x6, 10.0), panel.sim().set(0x7, 20.0), panel.sim().set(0x5, 40.0);
+        panel.sim().set(0x80, 9000.0);
+        panel.place("CLOCK", 0, 0);
+        panel.place("THROTTLE_QUAD", 300, 0);
+        panel.place("START_SWITCHES", 0, 300);
+        panel.place("GE_N1E1", 0, 360, 160, 160);  // scaled to the place given
+        panel.start();
+        panel.frame(10);
+        return render::render_panel(panel);
+    };
+    const Image first = picture();
+    EXPECT_EQ(first.width, 925);
+    EXPECT_EQ(first, picture());
+}
+
+#else
+
+TEST(Render, NeedsTheNativeBuild) { GTEST_SKIP() << "the renderer is Cairo's, in the native build only"; }
+
+#endif
+
+}  // namespace
+}  // namespace vorlan
