@@ -19,6 +19,11 @@ esac
 if [ "$1" = native ]; then
   packages+=(pkg-config libsndfile1-dev libespeak-ng-dev)
 fi
+# The art generator and the renderer: Cairo, FreeType and the DejaVu fonts.
+# The Windows build draws its art with a native build of its own, so it
+# needs them and a native compiler too.
+packages+=(pkg-config libcairo2-dev libfreetype-dev fonts-dejavu-core)
+[ "$1" = win32 ] && packages+=(cmake ninja-build g++)
 part=$1
 
 # cannot_have REASON: the part cannot be built here.

@@ -90,9 +90,11 @@ TEST(Placements, AGaugePlacedTwiceIsAddressedByPlacementAndStopsCleanly) {
     const auto where = [](const PlacementView& p) {
         return std::make_tuple(p.id.index, p.name, p.label, p.x, p.y, p.width, p.height);
     };
-    // The lever art's size is not in the bitmap table: no size is known.
-    EXPECT_EQ(where(placements[0]), std::make_tuple(0, "ANTICOLLISION", "ANTICOLLISION#1", 10, 20, 0, 0));
-    EXPECT_EQ(where(placements[1]), std::make_tuple(1, "ANTICOLLISION", "ANTICOLLISION#2", 60, 20, 0, 0));
+    // A placement without a size takes its background bitmap's.
+    const BitmapSize lever = bitmap_size(panel.art_folder(), 12544);
+    ASSERT_GT(lever.width, 0);
+    EXPECT_EQ(where(placements[0]), std::make_tuple(0, "ANTICOLLISION", "ANTICOLLISION#1", 10, 20, lever.width, lever.height));
+    EXPECT_EQ(where(placements[1]), std::make_tuple(1, "ANTICOLLISION", "ANTICOLLISION#2", 60, 20, lever.width, lever.height));
     EXPECT_EQ(where(placements[2]), std::make_tuple(2, "CLOCK", "CLOCK", 200, 0, 155, 150));
     EXPECT_EQ(where(placements[3]), std::make_tuple(3, "THROTTLE_QUAD", "THROTTLE_QUAD", 0, 400, 625, 384));
     EXPECT_EQ(panel.placement("ANTICOLLISION"), left);
