@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "host/cli/cli.h"
+#include "host/cli/commands.h"
 #include "support.h"
 
 namespace vorlan {
@@ -191,8 +192,11 @@ TEST(Cli, ListAndDumpReadTheRecords) {
 
     const Result dumped = panelhost({"dump", "CLOCK", "FLOOD_SW"});
     ASSERT_EQ(dumped.status, 0) << dumped.err;
-    EXPECT_THAT(dumped.out, HasSubstr("CLOCK: record version 800, 100 mm wide, user data 0, a service function, "
-                                      "background 310 x 300 pixels\n"));
+    // The background's size is its bitmap's, as the art beside the module has it.
+    const BitmapSize face = bitmap_size(art_folder_of(module_beside_program()), 8960);
+    ASSERT_GT(face.width, 0);
+    EXPECT_THAT(dumped.out, HasSubstr("CLOCK: record version 800, 100 mm wide, user data 0, a service function, " +
+                                      cli::format("background %d x %d pixels\n", face.width, face.height)));
     EXPECT_THAT(dumped.out, HasSubstr("    3 needle in 2, bitmap 8992 at 154,148 pivot 11,11 flags 0x4003; value: "
                                       "sim 0x6; table of 25 rows; no turn limit\n"));
     EXPECT_THAT(dumped.out, HasSubstr("        row  4: 3 at 267,148, 90.0 degrees\n"));
