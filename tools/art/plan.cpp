@@ -276,7 +276,7 @@ Plan make_plan(std::vector<GaugeRecords> gauges) {
     for (const GaugeRecords& gauge : plan.gauges) {
         if (gauge.elements.empty()) continue;
         const ElementRecord& root = root_of(gauge);
-        if (size_known(root.bitmap_id)) continue;  // the catalogue's size
+        if (const Art* art = find_art(root.bitmap_id); art && has_explicit_size(*art)) continue;  // the catalogue's size
         Rect extent{double(root.x), double(root.y), double(root.x) + 8, double(root.y) + 8};
         for (const ElementRecord& e : gauge.elements) {
             if (e.number == 1) continue;
