@@ -34,7 +34,8 @@ inline void send_key_event(uint32_t event_id, int32_t value = 0) {
 //                                  (every move)
 // sim_electrics_switch_b   0x16B   BATTERYSW (switching the electrics)
 // sim_pitch_deg            0x4D    (SPERRY_ADI)
-// sim_bank_deg             0x4F    (ADI, SPERRY_ADI)
+// sim_bank_deg             0x4F    ADI (the roll-steering pointer),
+//                                  (SPERRY_ADI)
 // sim_engine_running[4]    0x83,   CLOCK (every update), N2E1-4,            BATTERYSW (up to off), THROTTLE_QUAD
 //                          0xA6,   GE_N2E1-4 and EGT1-4 (their engine's     (light-off, every update),
 //                          0xC9,   needle), THROTTLE_QUAD (SVC_INIT),       START_SWITCHES (starter, every
@@ -51,7 +52,7 @@ inline void send_key_event(uint32_t event_id, int32_t value = 0) {
 // sim_glideslope_dev       0x29    (SPERRY_ADI)
 // sim_lateral_dev          0x28    (SPERRY_ADI)
 // sim_nav1_course          0x2D    (SPERRY_ADI)
-// sim_heading_deg          0x51    (ADI)
+// sim_heading_deg          0x51    ADI (the roll-steering pointer)
 //
 // A second widely shared record, declared with TOGGLE2:
 //
