@@ -33,9 +33,9 @@ inline void send_key_event(uint32_t event_id, int32_t value = 0) {
 //                                  battery switch's start), BATTERYSW
 //                                  (every move)
 // sim_electrics_switch_b   0x16B   BATTERYSW (switching the electrics)
-// sim_pitch_deg            0x4D    (SPERRY_ADI)
+// sim_pitch_deg            0x4D    SPERRY_ADI (the pitch command bar)
 // sim_bank_deg             0x4F    ADI (the roll-steering pointer),
-//                                  (SPERRY_ADI)
+//                                  SPERRY_ADI (the roll command bar)
 // sim_engine_running[4]    0x83,   CLOCK (every update), N2E1-4,            BATTERYSW (up to off), THROTTLE_QUAD
 //                          0xA6,   GE_N2E1-4 and EGT1-4 (their engine's     (light-off, every update),
 //                          0xC9,   needle), THROTTLE_QUAD (SVC_INIT),       START_SWITCHES (starter, every
@@ -49,9 +49,10 @@ inline void send_key_event(uint32_t event_id, int32_t value = 0) {
 //                                  their lamps), ALT_WARN (its lamp)
 // sim_vertical_speed       0x41    RADALT1 (every update, its sign alone),
 //                                  ALT_SEL and ALT_SEL60 (every update)
-// sim_glideslope_dev       0x29    (SPERRY_ADI)
-// sim_lateral_dev          0x28    (SPERRY_ADI)
-// sim_nav1_course          0x2D    (SPERRY_ADI)
+// sim_glideslope_dev       0x29    SPERRY_ADI (the pitch command bar)
+// sim_lateral_dev          0x28    SPERRY_ADI (the roll command bar)
+// sim_nav1_course          0x2D    SPERRY_ADI (the roll command bar in
+//                                  RADIO AUTO, within 109 of the course)
 // sim_heading_deg          0x51    ADI (the roll-steering pointer)
 //
 // A second widely shared record, declared with TOGGLE2:
@@ -79,19 +80,22 @@ inline void send_key_event(uint32_t event_id, int32_t value = 0) {
 // the tick counter 0x1 (START_SWITCHES, THROTTLE_QUAD), the on-ground flag
 // 0x3C (THROTTLE_QUAD), and each engine's N2 (0x271, 0x284, 0x297, 0x2AA:
 // the needles of N2E1-4 and GE_N2E1-4, and STARTER_PRESS for engine 3); the
-// heading 0x51 (the compass cards of HSI, SPERRY_HSI and RMI, and the course
-// pointers of HSI and SPERRY_HSI), the NAV 1 course 0x2D (HSI, SPERRY_HSI,
+// heading 0x51 (the compass cards of HSI, SPERRY_HSI and RMI, the course
+// pointers of HSI and SPERRY_HSI, and SPERRY_ADI's roll command bar), the
+// heading bug 0x6B (the heading bugs of HSI and SPERRY_HSI, the roll steering
+// of ADI and SPERRY_ADI), the NAV 1 course 0x2D (HSI, SPERRY_HSI,
 // NAV_CONTROLLER) and the lateral deviation 0x28 (HSI, SPERRY_HSI), the NAV
 // frequencies 0x18 and 0x1B (NAV_CONTROLLER with NAV1 and NAV2, through
 // NAV1's and NAV2's records), the DME distances 0x1F and 0x23 (DME1,
 // DME2, SPERRY_HSI), the altitude 0x4A (ALT, AUTOPILOT1) and the vertical
 // speed 0x41 (VSI, AUTOPILOT1); the airspeed 0x3D (ASI, ZEVO_ASI,
-// AUTOPILOT1), the Mach number 0x40 (MACH, TAS) and the maximum speed 0x3F
-// (ASI, (OVRSPD_WARN)). The total air temperature 0x15E is one record of the
-// engine folder's (total_air_temperature, gauges/engines/pressure_ratio.h)
-// that the needles of EPR1-4 and OLD_EPR1-4 each read afresh. The autopilot
-// panel's records of 0x67, 0x50, 0x3D and 0x41 (gauges/autopilot/autopilot.h)
-// serve it and the per-frame control CLOCK runs, both reading afresh.
+// AUTOPILOT1, SPERRY_ADI's fast/slow pointer), the Mach number 0x40 (MACH,
+// TAS) and the maximum speed 0x3F (ASI, (OVRSPD_WARN)). The total air
+// temperature 0x15E is one record of the engine folder's
+// (total_air_temperature, gauges/engines/pressure_ratio.h) that the needles
+// of EPR1-4 and OLD_EPR1-4 each read afresh. The autopilot panel's records
+// of 0x67, 0x50, 0x3D and 0x41 (gauges/autopilot/autopilot.h) serve it and
+// the per-frame control CLOCK runs, both reading afresh.
 
 extern SimVar sim_electrics_switch_c;  // 0x2E4, follows the battery master
 extern SimVar sim_battery_master;      // 0x16C, 1.0 when on
