@@ -54,7 +54,7 @@ TEST(Adi, RollSteeringTakesTheWrappedClampedHeadingErrorOffTheBank) {
         {"181 is wrapped to -179",                   181.0, 0.0,   0.0,   24},
         {"-180 is not wrapped",                      0.0,   180.0, 0.0,   24},
         {"-181 is wrapped to 179",                   0.0,   181.0, 0.0,   -24},
-        {"the difference truncated, not each",       10.9,  0.5,   0.0,   -10},
+        {"the difference truncated, not each",       10.2,  0.5,   0.0,   -9},
         {"a reduced bank steered",                   350.0, 10.0,  190.0, -149},
     };
     for (const auto& c : cases) {

@@ -31,7 +31,7 @@ TEST(SperryAdiRollBar, RadioAutoSteersOntoTheCourseByTheDeviation) {
         {"x 25, far off: held at 22",               25.0,   150.0, -22},
         {"x 109, far off: held at 22",              109.0,  30.0,  22},
         {"x 20: the course plus 10",                20.0,   95.0,  5},
-        {"x -7: the course less 3, not 4",          -7.0,   90.0,  -3},
+        {"x -7: the course less 3, not 3.5 or 4",   -7.0,   90.6,  -3},
         {"x 24, far off: held at 24, not 22",       24.0,   150.0, -24},
         {"x -24, far off: held at 24",              -24.0,  20.0,  24},
         {"x -24.9 truncates to -24",                -24.9,  150.0, -24},
@@ -148,11 +148,13 @@ TEST(SperryAdiPitchBar, RadioAutoCapturesTheGlideslopeWithin15) {
         {"8: captured at -2",                          8.0,   -2},
         {"10: the bar holds",                          10.0,  -2},
         {"-10: the bar holds",                         -10.0, -2},
+        {"-11: pitch plus 2",                          -11.0, 7},
         {"11: pitch less 2",                           11.0,  3},
         {"8 again: the bar holds",                     8.0,   3},
         {"-20: pitch plus 4",                          -20.0, 9},
         {"-13: pitch plus 2, the fifth toward zero",   -13.0, 7},
         {"-80: held at -50, pitch plus 10",            -80.0, 15},
+        {"80: held at 50, pitch less 10",              80.0,  -4},
         {"a fifth of 20 off 5.5 truncated",            20.0,  1},
     };
     for (const auto& step : steps) {
