@@ -59,7 +59,7 @@ constexpr int32_t RUNWAY_CEILING = 300;
 // ---------------------------------------------------------------- records
 
 constexpr ImageDesc face              = {.bitmap = 13824, .flags = IMAGE_KEYED};
-constexpr ImageDesc sphere_background = {.bitmap = 13888, .flags = IMAGE_INSTRUMENT};
+constexpr ImageDesc sphere_background = {.bitmap = 13888, .flags = IMAGE_BACKLIT_FACE};
 
 // Moved a pixel a degree of pitch and turned against the roll.
 constexpr SpriteDesc sphere = {
@@ -143,8 +143,8 @@ constexpr SliderDesc fast_slow_pointer = {
 };
 
 constexpr ImageDesc bezel           = {.bitmap = 13829, .flags = IMAGE_KEYED};
-constexpr ImageDesc fast_slow_marks = {.bitmap = 13936, .flags = IMAGE_INSTRUMENT};  // the mask with F and S
-constexpr ImageDesc test_knob       = {.bitmap = 14128, .at = {30, 250}, .flags = IMAGE_KEYED};
+constexpr ImageDesc fast_slow_marks = {.bitmap = 13936, .flags = IMAGE_BACKLIT_FACE};  // the mask with F and S
+constexpr ImageDesc test_knob       = {.bitmap = 14128, .at = {30, 250}, .flags = IMAGE_BACKLIT_FACE};
 
 // clang-format off
 constexpr IconDesc att = {.bitmap = 14144, .at = { 48, 52}, .source = 0x114, .update = att_flag, .image_count = 1, .flags = IMAGE_INSTRUMENT};

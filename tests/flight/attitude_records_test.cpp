@@ -101,7 +101,7 @@ TEST(AttitudeRecords, SperryAdi) {
     const GaugeRecords sadi = records_of("SPERRY_ADI");
     EXPECT_FALSE(sadi.has_service);
     expect_chain(sadi, {{KIND_STATIC_IMAGE, 13824, 1, 0, 0, 0, 0, 0x1},
-                        {KIND_STATIC_IMAGE, 13888, 1, 0, 0, 0, 0, 0x4003},
+                        {KIND_STATIC_IMAGE, 13888, 1, 0, 0, 0, 0, 0x4001},
                         {KIND_SPRITE, 13840, 2, 0, 0, 148, 148, 0x4003},
                         {KIND_SLIDER, 14080, 1, 131, 161, 0, 0, 0x4003},
                         {KIND_SLIDER, 14096, 1, 85, 145, 0, 0, 0x4003},
@@ -112,8 +112,8 @@ TEST(AttitudeRecords, SperryAdi) {
                         {KIND_SLIDER, 13856, 1, 259, 144, 0, 0, 0x4003},
                         {KIND_SLIDER, 13968, 1, 28, 141, 0, 0, 0x4003},
                         {KIND_STATIC_IMAGE, 13829, 1, 0, 0, 0, 0, 0x1},
-                        {KIND_STATIC_IMAGE, 13936, 1, 0, 0, 0, 0, 0x4003},
-                        {KIND_STATIC_IMAGE, 14128, 1, 30, 250, 0, 0, 0x1},
+                        {KIND_STATIC_IMAGE, 13936, 1, 0, 0, 0, 0, 0x4001},
+                        {KIND_STATIC_IMAGE, 14128, 1, 30, 250, 0, 0, 0x4001},
                         {KIND_ICON, 14144, 1, 48, 52, 0, 0, 0x4003},
                         {KIND_ICON, 13872, 1, 185, 80, 0, 0, 0x4003}});
     expect_sources(sadi, {
