@@ -78,7 +78,9 @@ void Panel::draw_element(Placed& gauge, size_t index) {
             fill(*this, icon->source);
             view.value        = axis(element, icon->source, icon->update);
             view.source_value = icon->source.value;
-            const double index_value = std::trunc(view.value);
+            // An icon with a scale picks its image by the value in units of
+            // the scale: the gear handle's 0 .. 16383 shows up, then down.
+            const double index_value = std::trunc(icon->scale != 0.0 ? view.value / icon->scale : view.value);
             view.image_index = index_value >= 0 && index_value < icon->image_count ? int64_t(index_value) : -1;
             view.image       = view.image_index >= 0 ? int64_t(icon->element.bitmap_id) + view.image_index : -1;
             break;

@@ -1,7 +1,7 @@
 // The simulator's airframe, as far as the panel needs it:
 // - the pitot heat is set on and off by its two commands;
-// - the gear command moves the handle at once, up if it was down and down
-//   otherwise; each gear then travels toward the handle at its own rate, one
+// - the gear command moves the handle at once, up (0) if it was down and
+//   down (16383) otherwise; each gear then travels toward the handle at its own rate, one
 //   full travel in a few seconds, and turns back if the handle does. Until
 //   the first command, and once every gear has arrived, the gears stay where
 //   they were put;
@@ -28,13 +28,14 @@ void set_pitot_heat(Sim& sim, int32_t) {
 constexpr uint32_t GEAR_TRAVELLING = 0xE0000020;
 
 void move_gear_handle(Sim& sim, int32_t) {
-    sim.toggle(VAR_GEAR_HANDLE);
+    const bool down = sim.get(VAR_GEAR_HANDLE) == GEAR_DOWN_AND_LOCKED;
+    sim.set(VAR_GEAR_HANDLE, down ? 0.0 : GEAR_DOWN_AND_LOCKED);
     sim.set(GEAR_TRAVELLING, 1.0);
 }
 
 void move_gears(Sim& sim) {
     if (sim.get(GEAR_TRAVELLING) != 1.0) return;
-    const double target  = sim.get(VAR_GEAR_HANDLE) == 1.0 ? GEAR_DOWN_AND_LOCKED : 0.0;
+    const double target  = sim.get(VAR_GEAR_HANDLE) == GEAR_DOWN_AND_LOCKED ? GEAR_DOWN_AND_LOCKED : 0.0;
     bool         arrived = true;
     for (const Gear& gear : GEARS) {
         const double step = GEAR_DOWN_AND_LOCKED / (gear.travel_seconds * TICKS_PER_SECOND);

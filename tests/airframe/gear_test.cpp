@@ -96,14 +96,26 @@ TEST(GearLamps, GearUnsafeForTheNoseGearInTransitOrUpWithTheThrottleRetarded) {
     }
 }
 
-// The handle shows the simulator's handle variable as it is.
+// The handle shows the simulator's handle variable as it is; its icon's
+// scale of 16383 makes the handle's travel, 0 up to 16383 down, pick the
+// image.
 TEST(GearHandle, ShowsTheSimulatorsHandle) {
+    const struct {
+        double  handle;
+        int64_t image;
+    } cases[] = {
+        {0.0,     kHandleUp},
+        {1.0,     kHandleUp},
+        {16382.0, kHandleUp},
+        {16383.0, kHandleDown},
+    };
     Gear cockpit;
-    cockpit.panel.frame();
-    EXPECT_EQ(cockpit.image(kGear, kHandle), kHandleUp);
-    cockpit.panel.sim().set(kGearHandle, 1.0);
-    cockpit.panel.frame();
-    EXPECT_EQ(cockpit.image(kGear, kHandle), kHandleDown);
+    for (const auto& c : cases) {
+        cockpit.panel.sim().set(kGearHandle, c.handle);
+        cockpit.panel.frame();
+        EXPECT_EQ(cockpit.image(kGear, kHandle), c.image) << c.handle;
+        EXPECT_EQ(cockpit.panel.value(kGear, kHandle), c.handle);
+    }
     cockpit.panel.sim().set(kGearHandle, 0.5);
     cockpit.panel.frame();
     EXPECT_EQ(cockpit.panel.value(kGear, kHandle), 0.5);
