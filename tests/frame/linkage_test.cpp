@@ -1,6 +1,5 @@
 // What the host finds when it loads the module: the two exported records, the
 // gauge table and the way bad modules and bad names are refused.
-#include <algorithm>
 #include <fstream>
 
 #include "host/loader/module.h"
@@ -9,8 +8,7 @@
 namespace vorlan {
 namespace {
 
-// The registered names in table order; the module's list is a prefix-ordered
-// subset while gauges are still being built.
+// The registered names in table order.
 const char* const kTableOrder[] = {
     "FLOOD_SW", "ASI", "MACH", "ADI", "HSI", "VSI", "ALT", "RMI", "DME1", "DME2", "EPR1", "EPR2", "EPR3",
     "EPR4", "OLD_EPR1", "OLD_EPR2", "OLD_EPR3", "OLD_EPR4", "N2E1", "N2E2", "N2E3", "N2E4", "EGT1", "EGT2",
@@ -40,17 +38,30 @@ TEST(Linkage, CarriesTheModuleIdentityAndItsGaugesInTableOrder) {
     linkage.module_init();  // both do nothing, and must be callable
     linkage.module_deinit();
 
-    const std::vector<GaugeHeader*> gauges = module.gauges();
-    ASSERT_FALSE(gauges.empty());
-    ASSERT_LE(gauges.size(), std::size(kTableOrder));
-    const char* const* next = std::begin(kTableOrder);
-    for (GaugeHeader* gauge : gauges) {
-        SCOPED_TRACE(gauge->name);
-        next = std::find_if(next, std::end(kTableOrder), [&](const char* name) { return std::string(name) == gauge->name; });
-        ASSERT_NE(next, std::end(kTableOrder)) << "not a table name, or out of table order";
-        ++next;
-    }
+    std::vector<std::string> names;
+    for (GaugeHeader* gauge : module.gauges()) names.push_back(gauge->name);
+    EXPECT_THAT(names, testing::ElementsAreArray(kTableOrder));
     // What each gauge's records hold is checked in gauge_table_test.cpp.
+}
+
+// 61 gauges have a service function and 53 none. The gauges without a mouse
+// list at all are those whose descriptions say they have none; the others,
+// lamps and dials among them, carry at least the parent row.
+TEST(Linkage, WhichGaugesHaveAServiceFunctionAndWhichNoMouseList) {
+    Module                   module(module_beside_program(), true);
+    int                      without_service = 0;
+    std::vector<std::string> without_mouse_list;
+    for (GaugeHeader* gauge : module.gauges()) {
+        if (gauge->service == nullptr) ++without_service;
+        if (gauge->mouse_areas == nullptr) without_mouse_list.push_back(gauge->name);
+    }
+    EXPECT_EQ(without_service, 53);
+    EXPECT_THAT(without_mouse_list,
+                testing::UnorderedElementsAre("VSI", "DME1", "DME2", "LOWOILPRESS4", "AIRBRAKE_PRESS",
+                                              "HYDBRAKE_PRESS", "HYDSYS_PRESS", "HYDSPLR_PRESS", "TAS", "BOWTIE",
+                                              "DH_WARN", "TRIM_SOUND", "STARTER_PRESS", "PITOT_AMPS",
+                                              "ENG1ICE_VALVE", "ENG2ICE_VALVE", "ENG3ICE_VALVE", "ENG4ICE_VALVE",
+                                              "EXTPWR_AVAIL", "XPNDR"));
 }
 
 TEST(Linkage, ImportTableTakesTheHostServicesAndEndsWithZeros) {
