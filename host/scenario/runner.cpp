@@ -1,0 +1,521 @@
+#include "host/scenario/runner.h"
+
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "host/names/names.h"
+#include "host/scenario/script.h"
+#include "host/scenario/timeline.h"
+
+namespace vorlan::scenario {
+namespace {
+
+std::string times_text(int count) { return count == 1 ? "once" : std::to_string(count) + " times"; }
+
+std::string number_text(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+bool compare(double shown, const ValueTest& test) {
+    switch (test.op) {
+        case Compare::equal: return std::fabs(shown - test.value) <= test.within;
+        case Compare::not_equal: return !(std::fabs(shown - test.value) <= test.within);
+        case Compare::less: return shown < test.value;
+        case Compare::less_equal: return shown <= test.value;
+        case Compare::greater: return shown > test.value;
+        case Compare::greater_equal: return shown >= test.value;
+    }
+    return false;
+}
+
+struct LoggedKey {
+    uint32_t tick;
+    uint32_t event;
+    int32_t  value;
+};
+
+// An icon a person watches: a lamp (one image, shown or not) or a switch
+// (several images, one at a time).
+struct Watched {
+    PlacementId placement;
+    int         element;
+    bool        lamp;
+    std::string label;  // LABEL N "name"
+    int64_t     image;  // as last seen; INT64_MIN before a switch is first seen
+};
+
+class Flight {
+  public:
+    Flight(Script script, const RunOptions& options, std::ostream& out)
+        : script_(std::move(script)), options_(options), panel_(options.module), timeline_(out, options.progress) {}
+
+    // Builds the panel and checks every reference of the scenario; the
+    // errors, if any. Nothing runs yet.
+    std::vector<std::string> build();
+    // Flies the scenario; the exit status.
+    int fly();
+
+  private:
+    std::string where(const Command& c) const { return script_.file + ":" + std::to_string(c.line); }
+    std::filesystem::path panel_file() const;
+
+    void start();
+    void collect();  // key events and sound calls since the last look
+    void observe();  // lamps and switches
+    void step();     // one frame, and what it brought
+    void flush() { timeline_.flush(tick()); }
+    uint32_t tick() { return panel_.sim().ticks(); }
+    void     progress(const Command& c, int done);
+
+    void execute(const Command& c);
+    void run_until(const Command& c);
+    void fail(const Command& c, const std::string& why);
+
+    // Whether a condition held, what was seen, and for a failure what else
+    // was there (the key events sent, the sounds asked for).
+    struct Verdict {
+        bool        held;
+        std::string seen;
+        std::string besides = {};
+    };
+    Verdict check(const Condition& condition, size_t keys_from, size_t sounds_from);
+    Verdict check_element(const Condition& condition);
+
+    Script                            script_;
+    const RunOptions&                 options_;
+    Panel                             panel_;
+    Timeline                          timeline_;
+    std::vector<config::PlacedWindow> windows_;
+    std::map<std::string, PlacementId> labels_;
+    std::vector<Watched>              watched_;
+    std::vector<LoggedKey>            keys_;
+    std::vector<SoundCall>            sounds_;
+    bool                              started_ = false;
+    // Key events and sounds that a group of expectations looks at: those
+    // since the end of the group before.
+    size_t keys_from_ = 0, sounds_from_ = 0, keys_to_ = 0, sounds_to_ = 0;
+    bool   in_group_  = false;
+    int    checks_    = 0;
+    std::vector<std::string> failures_;
+    std::chrono::steady_clock::time_point command_start_, last_progress_;
+};
+
+std::filesystem::path Flight::panel_file() const {
+    if (options_.panel) return *options_.panel;
+    for (const Command& c : script_.commands)
+        if (c.kind == Command::panel) {
+            const std::filesystem::path path(c.path);
+            return path.is_absolute() ? path : std::filesystem::path(script_.file).parent_path() / path;
+        }
+    return {};
+}
+
+std::vector<std::string> Flight::build() {
+    std::vector<std::string> errors;
+    const std::filesystem::path panel = panel_file();
+    if (!panel.empty()) {
+        try {
+            windows_ = config::place(panel_, config::read_panel_config(panel, config::gauge_names(panel_.module())));
+        } catch (const config::ConfigError& error) {
+            return error.errors;
+        }
+    }
+    for (const Command& c : script_.commands) {
+        if (c.kind != Command::place) continue;
+        if (!panel_.module().find(c.gauge)) {
+            const std::string nearest = names::nearest_of(c.gauge, config::gauge_names(panel_.module()));
+            errors.push_back(where(c) + ": no gauge named '" + c.gauge + "' in Vorlan" +
+                             (nearest.empty() ? " (panelhost list shows them)" : "; did you mean " + nearest + "?"));
+            continue;
+        }
+        panel_.place(c.gauge, c.x, c.y, c.width, c.height);
+    }
+    const std::vector<PlacementView> placements = panel_.placements();
+    if (placements.empty() && errors.empty())
+        return {script_.file + ": no gauges to fly: give the scenario a panel line or place lines, or run it with "
+                               "--panel FILE"};
+
+    for (const PlacementView& placement : placements) {
+        labels_[placement.label] = placement.id;
+        const GaugeRecords& records = panel_.records(placement.id);
+        for (const ElementRecord& element : records.elements) {
+            if (element.kind != KIND_ICON) continue;
+            std::string label = placement.label + " " + std::to_string(element.number);
+            const std::string name = names::element_name(placement.name, element.number);
+            if (!name.empty()) label += " \"" + name + "\"";
+            const bool lamp = element.bitmap_count == 1;
+            watched_.push_back({.placement = placement.id, .element = element.number, .lamp = lamp,
+                                .label = label, .image = lamp ? -1 : INT64_MIN});
+        }
+    }
+
+    // Every label and element the commands name.
+    auto placement_of = [&](const Command& c, const std::string& label) -> const PlacementView* {
+        for (const PlacementView& placement : placements)
+            if (placement.label == label) return &placement;
+        std::string known;
+        for (const PlacementView& placement : placements) known += (known.empty() ? "" : ", ") + placement.label;
+        errors.push_back(where(c) + ": no gauge labelled '" + label + "' on the panel (it holds " + known + ")");
+        return nullptr;
+    };
+    for (Command& c : script_.commands) {
+        if (c.kind == Command::click || c.kind == Command::hold || c.kind == Command::drag) placement_of(c, c.label);
+        if (c.kind != Command::expect && c.kind != Command::run_until) continue;
+        Condition& condition = c.condition;
+        if (condition.label.empty()) continue;
+        const PlacementView* placement = placement_of(c, condition.label);
+        if (!placement) continue;
+        const int count = panel_.element_count(placement->id);
+        if (!condition.element_name.empty()) {
+            const std::optional<int> number = names::element_number(placement->name, condition.element_name);
+            if (!number) {
+                errors.push_back(where(c) + ": " + placement->name + " has no element named \"" + condition.element_name +
+                                 "\" (panelhost names " + placement->name + " lists its names)");
+                continue;
+            }
+            condition.element = *number;
+        }
+        if (condition.element > count) {
+            errors.push_back(where(c) + ": " + placement->name + " has " + std::to_string(count) + " elements, not " +
+                             std::to_string(condition.element));
+            continue;
+        }
+        const bool icon_only = condition.kind == Condition::element_lit || condition.kind == Condition::element_dark ||
+                               condition.kind == Condition::element_shows;
+        const uint32_t kind = panel_.records(placement->id).elements[static_cast<size_t>(condition.element - 1)].kind;
+        if (icon_only && kind != KIND_ICON)
+            errors.push_back(where(c) + ": element " + std::to_string(condition.element) + " of " + placement->name +
+                             " is a " + kind_name(kind) + ", and only an icon shows an image or none");
+    }
+    return errors;
+}
+
+void Flight::collect() {
+    for (const Key& key : panel_.sim().take_keys()) {
+        keys_.push_back({tick(), key.event, key.value});
+        timeline_.event("key " + names::event_text(key.event) + ", value " + std::to_string(key.value));
+    }
+    for (SoundCall& call : panel_.take_sound_calls()) {
+        if (call.op == SOUND_PLAY) timeline_.event("sound " + call.path + (call.loop ? ", looping" : ""));
+        if (call.op == SOUND_STOP) timeline_.event("sound stopped: " + call.path);
+        sounds_.push_back(std::move(call));
+    }
+}
+
+void Flight::observe() {
+    for (Watched& watched : watched_) {
+        const int64_t image = panel_.element(watched.placement, watched.element).image;
+        if (image == watched.image) continue;
+        if (watched.lamp)
+            timeline_.event(std::string(image >= 0 ? "lamp on: " : "lamp off: ") + watched.label);
+        else if (watched.image != INT64_MIN)
+            timeline_.event(watched.label + (image >= 0 ? " shows " + std::to_string(image) : std::string(" shows nothing")));
+        watched.image = image;
+    }
+}
+
+void Flight::step() {
+    panel_.frame();
+    collect();
+    observe();
+    flush();
+}
+
+void Flight::start() {
+    started_ = true;
+    panel_.start();
+    size_t gauges = panel_.placements().size();
+    timeline_.line(tick(), "start: " + std::to_string(gauges) + " gauge" + (gauges == 1 ? "" : "s") +
+                               " installed, initialised and connected");
+    collect();
+    flush();
+}
+
+void Flight::progress(const Command& c, int done) {
+    if (!options_.progress || (done & 15) != 0) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - command_start_ < std::chrono::milliseconds(200) || now - last_progress_ < std::chrono::milliseconds(100))
+        return;
+    last_progress_ = now;
+    char text[64];
+    std::snprintf(text, sizeof text, ": tick %d of %d (%d %%)", done, c.ticks, done * 100 / c.ticks);
+    timeline_.progress("line " + std::to_string(c.line) + ": " + c.text + text);
+}
+
+void Flight::fail(const Command& c, const std::string& why) {
+    failures_.push_back("line " + std::to_string(c.line) + ": " + c.text + ": " + why);
+}
+
+Flight::Verdict Flight::check_element(const Condition& condition) {
+    const ElementView view = panel_.element(labels_.at(condition.label), condition.element);
+    const std::string image = view.image >= 0 ? "shows " + std::to_string(view.image) : std::string("shows nothing");
+    switch (condition.kind) {
+        case Condition::element_value: return {compare(view.value, condition.test), "shown " + number_text(view.value)};
+        case Condition::element_lit: return {view.image >= 0, image};
+        case Condition::element_dark: return {view.image < 0, image};
+        case Condition::element_shows: return {view.image == condition.image, image};
+        case Condition::element_hidden: return {view.hidden, view.hidden ? "hidden" : "visible"};
+        case Condition::element_visible: return {!view.hidden, view.hidden ? "hidden" : "visible"};
+        default: return {false, ""};
+    }
+}
+
+Flight::Verdict Flight::check(const Condition& condition, size_t keys_from, size_t sounds_from) {
+    switch (condition.kind) {
+        case Condition::variable: {
+            const double value = panel_.sim().get(condition.id);
+            return {compare(value, condition.test), "the simulator holds " + number_text(value)};
+        }
+        case Condition::key:
+        case Condition::no_key: {
+            int                        matching = 0;
+            std::map<std::string, int> sent;
+            for (size_t i = keys_from; i < keys_.size(); ++i) {
+                const LoggedKey& key = keys_[i];
+                ++sent[names::event_text(key.event) + " value " + std::to_string(key.value)];
+                if ((condition.id == 0 || key.event == condition.id) &&
+                    (!condition.key_value || key.value == *condition.key_value))
+                    ++matching;
+            }
+            std::string besides = sent.empty() ? "no key event was sent" : "sent: ";
+            int         listed  = 0;
+            for (const auto& [text, times] : sent) {
+                if (listed++ == 8) {
+                    besides += ", ...";
+                    break;
+                }
+                besides += (listed > 1 ? ", " : "") + text + (times > 1 ? " (" + times_text(times) + ")" : "");
+            }
+            if (condition.kind == Condition::no_key)
+                return {matching == 0, matching == 0 ? "none sent" : "sent " + times_text(matching), besides};
+            const bool held = condition.times ? matching == *condition.times : matching > 0;
+            return {held, matching == 0 ? "not sent" : "sent " + times_text(matching), besides};
+        }
+        case Condition::sound:
+        case Condition::no_sound: {
+            int                        matching = 0;
+            std::map<std::string, int> asked;
+            for (size_t i = sounds_from; i < sounds_.size(); ++i) {
+                const SoundCall& call = sounds_[i];
+                if (call.op != SOUND_PLAY) continue;
+                ++asked[call.path + (call.loop ? ", looping" : "")];
+                if ((condition.wave.empty() || call.path == condition.wave) && (!condition.looping || call.loop))
+                    ++matching;
+            }
+            std::string besides = asked.empty() ? "no sound was asked for" : "asked for: ";
+            int         listed  = 0;
+            for (const auto& [text, times] : asked)
+                besides += (listed++ ? ", " : "") + text + (times > 1 ? " (" + times_text(times) + ")" : "");
+            if (condition.kind == Condition::no_sound)
+                return {matching == 0, matching == 0 ? "none asked for" : "asked for " + times_text(matching), besides};
+            const bool held = condition.times ? matching == *condition.times : matching > 0;
+            return {held, matching == 0 ? "not asked for" : "asked for " + times_text(matching), besides};
+        }
+        case Condition::playing: {
+            const bool playing = panel_.sound_playing(condition.wave);
+            return {playing, playing ? "playing" : "not playing"};
+        }
+        case Condition::not_playing: {
+            const bool playing = panel_.sound_playing(condition.wave);
+            return {!playing, playing ? "playing" : "not playing"};
+        }
+        default: return check_element(condition);
+    }
+}
+
+void Flight::run_until(const Command& c) {
+    const size_t keys_from = keys_.size(), sounds_from = sounds_.size();
+    timeline_.line(tick(), "line " + std::to_string(c.line) + ": " + c.text);
+    ++checks_;
+    Verdict verdict = check(c.condition, keys_from, sounds_from);
+    for (int n = 1; !verdict.held && n <= c.ticks; ++n) {
+        step();
+        verdict = check(c.condition, keys_from, sounds_from);
+        if (verdict.held) {
+            timeline_.line(tick(), "line " + std::to_string(c.line) + ": reached after " + std::to_string(n) + " tick" +
+                                       (n == 1 ? "" : "s") + " (" + verdict.seen + ")");
+            return;
+        }
+        progress(c, n);
+    }
+    if (verdict.held) {
+        timeline_.line(tick(), "line " + std::to_string(c.line) + ": reached at once (" + verdict.seen + ")");
+        return;
+    }
+    const std::string why = "not reached in " + std::to_string(c.ticks) + " ticks (" + verdict.seen +
+                            (verdict.besides.empty() ? "" : "; " + verdict.besides) + ")";
+    timeline_.line(tick(), "line " + std::to_string(c.line) + ": FAILED: " + why);
+    fail(c, why);
+}
+
+void Flight::execute(const Command& c) {
+    const std::string line = "line " + std::to_string(c.line) + ": ";
+    command_start_         = std::chrono::steady_clock::now();
+    if (c.kind != Command::expect && in_group_) {
+        // The next group of expectations looks at what happens from here.
+        in_group_    = false;
+        keys_from_   = keys_to_;
+        sounds_from_ = sounds_to_;
+    }
+    switch (c.kind) {
+        case Command::panel:
+        case Command::place:
+            return;
+        case Command::set:
+        case Command::set_bcd:
+            if (c.kind == Command::set)
+                panel_.sim().set(c.variable, c.value);
+            else
+                panel_.sim().set_bcd(c.variable, c.bcd);
+            if (started_) timeline_.line(tick(), line + c.text);
+            return;
+        default:
+            break;
+    }
+    if (!started_) start();
+    const PlacementId placement = c.label.empty() ? PlacementId{} : labels_.at(c.label);
+    switch (c.kind) {
+        case Command::ramp: {
+            timeline_.line(tick(), line + c.text);
+            const double from = c.from ? *c.from : panel_.sim().get(c.variable);
+            for (int n = 1; n <= c.ticks; ++n) {
+                panel_.sim().set(c.variable, from + (c.value - from) * n / c.ticks);
+                step();
+                progress(c, n);
+            }
+            break;
+        }
+        case Command::click:
+            timeline_.line(tick(), line + c.text);
+            if (!panel_.click(placement, c.point)) {
+                timeline_.line(tick(), line + "FAILED: the click hits no mouse area");
+                fail(c, "the click hits no mouse area");
+            }
+            collect();
+            flush();
+            break;
+        case Command::hold:
+        case Command::drag: {
+            timeline_.line(tick(), line + c.text);
+            if (!panel_.press(placement, c.point)) {
+                timeline_.line(tick(), line + "FAILED: the press hits no mouse area");
+                fail(c, "the press hits no mouse area");
+                break;
+            }
+            collect();
+            flush();
+            if (c.kind == Command::drag && c.ticks == 0) {
+                panel_.move_to(c.to);
+                collect();
+                flush();
+            }
+            for (int n = 1; n <= c.ticks; ++n) {
+                if (c.kind == Command::drag) {
+                    const auto along = [&](int32_t a, int32_t b) {
+                        return static_cast<int32_t>(std::lround(a + double(b - a) * n / c.ticks));
+                    };
+                    panel_.move_to({along(c.point.x, c.to.x), along(c.point.y, c.to.y)});
+                    collect();
+                }
+                step();
+                progress(c, n);
+            }
+            panel_.release();
+            break;
+        }
+        case Command::run:
+            timeline_.line(tick(), line + c.text);
+            for (int n = 1; n <= c.ticks; ++n) {
+                step();
+                progress(c, n);
+            }
+            break;
+        case Command::run_until:
+            run_until(c);
+            break;
+        case Command::expect: {
+            if (!in_group_) {
+                in_group_   = true;
+                keys_to_    = keys_.size();
+                sounds_to_  = sounds_.size();
+            }
+            ++checks_;
+            const Verdict verdict = check(c.condition, keys_from_, sounds_from_);
+            if (verdict.held) {
+                timeline_.line(tick(), line + c.text + ": ok (" + verdict.seen + ")");
+            } else {
+                const std::string why = verdict.seen + (verdict.besides.empty() ? "" : "; " + verdict.besides);
+                timeline_.line(tick(), line + c.text + ": FAILED (" + why + ")");
+                fail(c, why);
+            }
+            break;
+        }
+        case Command::snapshot:
+            if (options_.snapshot) {
+                timeline_.line(tick(), line + c.text + ": written to " + options_.snapshot(panel_, windows_, c.path));
+            } else {
+                timeline_.line(tick(), line + c.text + ": not taken: this build has no renderer");
+            }
+            break;
+        default:
+            break;
+    }
+    timeline_.clear_progress();
+}
+
+int Flight::fly() {
+    timeline_.heading("scenario " + script_.file);
+    for (const config::PlacedWindow& window : windows_) {
+        std::string gauges;
+        for (PlacementId id : window.placements) gauges += " " + panel_.placements()[static_cast<size_t>(id.index)].label;
+        char size[48];
+        std::snprintf(size, sizeof size, " (%d x %d):", window.width, window.height);
+        timeline_.heading("  Window" + std::string(window.number < 10 ? "0" : "") + std::to_string(window.number) +
+                          (window.title.empty() ? "" : " \"" + window.title + "\"") + size + gauges);
+    }
+    std::string placed;
+    for (const Command& c : script_.commands)
+        if (c.kind == Command::place) placed += " " + c.gauge;
+    if (!placed.empty()) timeline_.heading("  placed:" + placed);
+    for (const auto& [id, value] : options_.sets) panel_.sim().set(id, value);
+    for (const Command& c : script_.commands) execute(c);
+    if (!started_) start();
+    timeline_.finish(tick());
+    panel_.stop();
+
+    if (failures_.empty()) {
+        timeline_.line(tick(), "end: " + std::to_string(checks_) + " check" + (checks_ == 1 ? "" : "s") + ", all held");
+        return FLIGHT_PASSED;
+    }
+    timeline_.line(tick(), "end: FAILED: " + std::to_string(failures_.size()) + " of the scenario's lines failed:");
+    for (const std::string& failure : failures_) timeline_.heading("  " + failure);
+    return FLIGHT_FAILED;
+}
+
+}  // namespace
+
+int run_scenario(const std::filesystem::path& file, const RunOptions& options, std::ostream& out,
+                 std::ostream& err) {
+    Script script;
+    try {
+        script = read_script(file);
+    } catch (const ScriptError& error) {
+        for (const std::string& line : error.errors) err << line << "\n";
+        return FLIGHT_BAD;
+    }
+    Flight                         flight(std::move(script), options, out);
+    const std::vector<std::string> errors = flight.build();
+    if (!errors.empty()) {
+        for (const std::string& line : errors) err << line << "\n";
+        err << "nothing was run: " << errors.size() << " error" << (errors.size() == 1 ? "" : "s") << "\n";
+        return FLIGHT_BAD;
+    }
+    return flight.fly();
+}
+
+}  // namespace vorlan::scenario

@@ -1,0 +1,45 @@
+// Flies a scenario (host/scenario/script.h) on a panel and prints its
+// timeline: the commands as they run, the key events the simulator receives
+// with their values and names, the sounds asked for, the lamps coming on and
+// going off, and each expectation's result.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/config/panel_config.h"
+#include "host/panel/panel.h"
+
+namespace vorlan::scenario {
+
+// Takes a picture of the panel for a snapshot line and says where it wrote
+// it; the renderer provides it. Without one, a snapshot is noted in the
+// timeline and nothing is written.
+using Snapshot = std::function<std::string(Panel& panel, const std::vector<config::PlacedWindow>& windows,
+                                           const std::string& name)>;
+
+struct RunOptions {
+    std::filesystem::path                    module;
+    std::optional<std::filesystem::path>     panel;     // in place of the scenario's panel line
+    std::vector<std::pair<uint32_t, double>> sets;      // before the start, before the scenario's own
+    bool                                     progress = false;
+    Snapshot                                 snapshot;
+};
+
+// Exit statuses of a flight.
+inline constexpr int FLIGHT_PASSED = 0;
+inline constexpr int FLIGHT_FAILED = 1;  // an expectation did not hold, or a click hit nothing
+inline constexpr int FLIGHT_BAD    = 2;  // a bad scenario or panel configuration: nothing ran
+
+// Reads and flies a scenario, the timeline to out and what is wrong with a
+// bad file to err. A module that cannot be loaded is a LoadError.
+int run_scenario(const std::filesystem::path& file, const RunOptions& options, std::ostream& out,
+                 std::ostream& err);
+
+}  // namespace vorlan::scenario

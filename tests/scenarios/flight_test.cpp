@@ -1,0 +1,248 @@
+// Scripted flights through panelhost run FILE: the timeline a passing flight
+// prints, expectations that fail named with their lines (exit status 1), bad
+// files refused whole with every error's line (exit status 2), and what the
+// commands do on the panel.
+#include "panelhost_run.h"
+#include "support.h"
+
+namespace vorlan {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+struct Flight : testing::Test {
+    Result fly(const std::string& text, const std::string& options = "") {
+        here.write("flight.scn", text);
+        return panelhost(words("run " + options + " flight.scn"));
+    }
+    InFolder here{"vorlan-scenario"};
+};
+
+constexpr const char* kPowerPanel =
+    "place CLOCK\n"
+    "place BATTERYSW\n"
+    "place EXTPWR_AVAIL\n"
+    "place MECH_CALL\n"
+    "set on_ground 1\n";
+
+TEST_F(Flight, APassingFlightPrintsItsTimelineAndExitsZero) {
+    const Result result = fly(std::string(kPowerPanel) +
+                              "run 1\n"
+                              "click BATTERYSW 12 45        # down, to battery\n"
+                              "expect key battery_master_toggle once\n"
+                              "run 1                        # the clock sees the power\n"
+                              "click MECH_CALL 18 18\n"
+                              "run until EXTPWR_AVAIL \"ground power light\" lit within 100\n"
+                              "expect variable battery_master = 1\n"
+                              "expect BATTERYSW 2 shows 13586\n"
+                              "snapshot powered\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    for (const char* line : {
+             "tick      0  start: 4 gauges installed, initialised and connected\n",
+             "tick      1  line 7: click BATTERYSW 12 45\n",
+             "tick      1  key 0x102C1 battery_master_toggle, value 0\n",
+             "tick      1  sound Sound\\Vorlan_inverters.wav, looping\n",
+             "tick      1  line 8: expect key battery_master_toggle once: ok (sent once)\n",
+             "tick      2  BATTERYSW 2 \"battery switch\" shows 13586\n",
+             "tick      2  sound Sound\\Vorlan_external_elec.wav\n",
+             "tick     51  lamp on: EXTPWR_AVAIL 2 \"ground power light\"\n",
+             "tick     51  line 11: reached after 49 ticks (shows 17251)\n",
+             "tick     51  line 14: snapshot powered: not taken: this build has no renderer\n",
+             "tick     51  end: 4 checks, all held\n",
+         })
+        EXPECT_THAT(result.out, HasSubstr(line));
+    // Not a terminal: no progress line, nothing to wipe.
+    EXPECT_THAT(result.out, Not(HasSubstr("\r")));
+    EXPECT_THAT(result.out, Not(HasSubstr("\033")));
+}
+
+TEST_F(Flight, FailingLinesAreNamedWithTheirLinesAndTheFlightGoesOn) {
+    const Result result = fly(std::string(kPowerPanel) +
+                              "run 2\n"
+                              "expect CLOCK \"hour hand\" = 5\n"
+                              "click BATTERYSW 100 100\n"
+                              "expect key battery_master_toggle\n"
+                              "expect sound Vorlan_click.wav\n"
+                              "expect EXTPWR_AVAIL 2 lit\n"
+                              "run until variable battery_master = 1 within 10 ticks\n"
+                              "expect CLOCK 3 = 0\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.out, HasSubstr("line 7: expect CLOCK \"hour hand\" = 5: FAILED (shown 0)\n"));
+    EXPECT_THAT(result.out, HasSubstr("line 8: FAILED: the click hits no mouse area\n"));
+    EXPECT_THAT(result.out, HasSubstr("line 9: expect key battery_master_toggle: FAILED (not sent; no key event was sent)\n"));
+    EXPECT_THAT(result.out, HasSubstr("line 13: expect CLOCK 3 = 0: ok (shown 0)\n"));
+    EXPECT_THAT(result.out, HasSubstr("end: FAILED: 6 of the scenario's lines failed:\n"
+                                      "  line 7: expect CLOCK \"hour hand\" = 5: shown 0\n"
+                                      "  line 8: click BATTERYSW 100 100: the click hits no mouse area\n"
+                                      "  line 9: expect key battery_master_toggle: not sent; no key event was sent\n"
+                                      "  line 10: expect sound Vorlan_click.wav: not asked for; no sound was asked for\n"
+                                      "  line 11: expect EXTPWR_AVAIL 2 lit: shows nothing\n"
+                                      "  line 12: run until variable battery_master = 1 within 10 ticks: not reached "
+                                      "in 10 ticks (the simulator holds 0)\n"));
+}
+
+TEST_F(Flight, ABadFileIsRefusedWholeWithEveryErrorsLine) {
+    const Result result = fly(
+        "place CLOCK\n"
+        "set batery_master 1\n"
+        "sett on_ground 1\n"
+        "run 0\n"
+        "run 2.5\n"
+        "run 0.1 s\n"
+        "click CLOCK 12\n"
+        "expect CLOCK 3 ~ 4\n"
+        "expect key battery_master\n"
+        "run until CLOCK 3 = 0\n"
+        "expect sound\n"
+        "expect \"unclosed\n"
+        "set com1_frequency bcd 11A0\n"
+        "ramp engine3_n2 to 50\n"
+        "expect key clock_button 2\n"
+        "place BATTERYSW\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");  // nothing ran
+    for (const char* line : {
+             "flight.scn:2: 'batery_master' is no variable name or id (did you mean battery_master?)",
+             "flight.scn:3: 'sett' is no command",
+             "flight.scn:4: '0' is no whole number of ticks from 1 to 1000000",
+             "flight.scn:5: '2.5' is no whole number of ticks",
+             "flight.scn:6: '0.1 s' is no whole number of ticks",
+             "flight.scn:7: it lacks a point X Y",
+             "flight.scn:8: the form is: LABEL ELEMENT = NUMBER [within T]",
+             "flight.scn:9: 'battery_master' is a variable, not a key event",
+             "flight.scn:10: the form is: run TIME, or run until CONDITION within TIME",
+             "flight.scn:11: it lacks a wave file",
+             "flight.scn:12: a quoted word has no closing quote",
+             "flight.scn:13: BCD digits are up to eight decimal digits",
+             "flight.scn:14: the form is: ramp VARIABLE [from A] to B over TIME",
+             "flight.scn:15: '2' is to be followed by 'times'",
+             "flight.scn:16: place comes after the first action (line 4)",
+         })
+        EXPECT_THAT(result.err, HasSubstr(std::string(line)));
+    EXPECT_EQ(count_of(result.err, "flight.scn:"), 15);
+}
+
+TEST_F(Flight, WhatTheLinesNameIsLookedForOnThePanelBeforeAnythingRuns) {
+    here.write("bad.cfg", "[Window00]\nsize_mm=100,100\ngauge00=Vorlan!CLOCK, 0, 0\ngauge01=Vorlan!NOPE, 0, 0\n");
+    const Result bad_panel = fly("panel bad.cfg\nrun 1\n");
+    EXPECT_EQ(bad_panel.status, 2);
+    EXPECT_EQ(bad_panel.out, "");
+    EXPECT_THAT(bad_panel.err, HasSubstr("bad.cfg:4: no gauge named 'NOPE' in Vorlan"));
+
+    const Result bad_names = fly(
+        "place CLOCK\n"
+        "place NOPE\n"
+        "click BATTERYSW 1 1\n"
+        "expect CLOCK 9 = 1\n"
+        "expect CLOCK \"fuel lever 3\" = 1\n"
+        "expect CLOCK \"hour hand\" lit\n");
+    EXPECT_EQ(bad_names.status, 2);
+    EXPECT_EQ(bad_names.out, "");
+    for (const char* line : {
+             "flight.scn:2: no gauge named 'NOPE' in Vorlan",
+             "flight.scn:3: no gauge labelled 'BATTERYSW' on the panel (it holds CLOCK)",
+             "flight.scn:4: CLOCK has 5 elements, not 9",
+             "flight.scn:5: CLOCK has no element named \"fuel lever 3\"",
+             "flight.scn:6: element 3 of CLOCK is a needle, and only an icon shows an image or none",
+             "nothing was run: 5 errors",
+         })
+        EXPECT_THAT(bad_names.err, HasSubstr(std::string(line)));
+
+    EXPECT_EQ(fly("set on_ground 1\nrun 1\n").status, 2);  // no gauges at all
+}
+
+// An expectation of key events or sounds looks at what happened since the
+// group of expectations before it.
+TEST_F(Flight, KeyEventsAndSoundsAreLookedForSinceTheGroupBefore) {
+    const Result result = fly(
+        "place CLOCK\n"
+        "place BATTERYSW\n"
+        "click BATTERYSW 12 45\n"
+        "expect key battery_master_toggle value 0 once\n"
+        "expect sound Vorlan_inverters.wav looping once\n"
+        "run 3\n"
+        "expect no key\n"
+        "expect no sound Vorlan_inverters.wav\n"
+        "expect key battery_master_toggle\n"
+        "click BATTERYSW 12 5\n"
+        "expect key battery_master_toggle once\n"
+        "expect key electrics_switch_b_toggle value 1\n"
+        "expect playing Vorlan_inverters.wav\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.out, HasSubstr("line 4: expect key battery_master_toggle value 0 once: ok (sent once)"));
+    EXPECT_THAT(result.out, HasSubstr("line 5: expect sound Vorlan_inverters.wav looping once: ok (asked for once)"));
+    EXPECT_THAT(result.out, HasSubstr("line 7: expect no key: ok (none sent)"));
+    EXPECT_THAT(result.out, HasSubstr("line 8: expect no sound Vorlan_inverters.wav: ok (none asked for)"));
+    EXPECT_THAT(result.out, HasSubstr("line 11: expect key battery_master_toggle once: ok (sent once)"));
+    EXPECT_THAT(result.out, HasSubstr("line 13: expect playing Vorlan_inverters.wav: ok (playing)"));
+    EXPECT_THAT(result.out, HasSubstr("end: FAILED: 2 of the scenario's lines failed:\n"
+                                      "  line 9: expect key battery_master_toggle: not sent; no key event was sent\n"
+                                      "  line 12: expect key electrics_switch_b_toggle value 1: not sent; sent: "
+                                      "0x102C1 battery_master_toggle value 0, 0x102C2 electrics_switch_b_toggle value 0, "
+                                      "0x102F5 electrics_switch_c_toggle value 0\n"));
+}
+
+TEST_F(Flight, HoldDragAndRampActAsAPilotWould) {
+    const Result result = fly(
+        "place CLOCK\n"
+        "place THROTTLE_QUAD\n"
+        "hold CLOCK 20 240 for 9 ticks                 # the left knob, down: again every 3 ticks\n"
+        "expect key clock_left_knob_down 4 times\n"
+        "drag THROTTLE_QUAD 300 200 to 300 0 over 4 ticks  # throttle 3 to the top\n"
+        "expect key engine3_throttle_set value 7850 once\n"
+        "expect key engine3_throttle_set value 16383 once\n"
+        "expect key engine3_throttle_set 5 times\n"
+        "drag THROTTLE_QUAD 300 200 to 300 384\n"
+        "expect key engine3_throttle_set value 0 once\n"
+        "ramp clock_hour from 0 to 12 over 12 ticks\n"
+        "expect variable clock_hour = 12\n"
+        "expect CLOCK \"hour hand\" = 12\n"
+        "ramp clock_hour to 3 over 1 s\n"
+        "expect CLOCK \"hour hand\" = 3\n"
+        "expect variable tick_count = 43\n");
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+}
+
+TEST_F(Flight, ACommandSentEveryFrameIsToldWhenItStartsRepeatsAndStops) {
+    const Result result = fly(
+        "place CLOCK\n"
+        "run 5\n"
+        "set battery_master 1\n"
+        "run 3\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    // Without power the clock stops the hum every frame.
+    EXPECT_THAT(result.out, HasSubstr("tick      1  sound stopped: Sound\\Vorlan_inverters.wav\n"
+                                      "tick      2  sound stopped: Sound\\Vorlan_inverters.wav: again, repeating every tick\n"
+                                      "tick      5  line 3: set battery_master 1\n"
+                                      "tick      5  line 4: run 3\n"
+                                      "tick      6  sound stopped: Sound\\Vorlan_inverters.wav: stopped (5 times, every "
+                                      "tick from tick 1 to 5)\n"));
+    EXPECT_EQ(count_of(result.out, "sound stopped"), 3);
+}
+
+TEST_F(Flight, TheCommandLineGivesThePanelAndTheStartingState) {
+    here.write("panels/small.cfg", "[Window00]\nsize_mm=400,400\ngauge00=Vorlan!CLOCK, 0, 0\n");
+    here.write("flights/start", "panel ../panels/small.cfg\nrun 1\nexpect variable battery_master = 1\n");
+    // A file without a dot is told from a gauge name by its slash; the panel
+    // line is read from the scenario's folder.
+    const Result from_file = panelhost(words("run --set battery_master=1 flights/start"));
+    EXPECT_EQ(from_file.status, 0) << from_file.err;
+    EXPECT_THAT(from_file.out, HasSubstr("  Window00 (400 x 400): CLOCK\n"));
+
+    // --panel replaces the scenario's own panel line.
+    here.write("flights/elsewhere.scn", "panel missing.cfg\nrun 1\nexpect CLOCK 3 = 0\n");
+    const Result replaced = panelhost(words("run --panel panels/small.cfg flights/elsewhere.scn"));
+    EXPECT_EQ(replaced.status, 0) << replaced.err;
+    const Result missing = panelhost(words("run flights/elsewhere.scn"));
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_THAT(missing.err, HasSubstr("missing.cfg: cannot read the panel configuration"));
+
+    const Result no_file = panelhost(words("run no-such.scn"));
+    EXPECT_EQ(no_file.status, 2);
+    EXPECT_THAT(no_file.err, HasSubstr("no-such.scn: cannot read the scenario"));
+}
+
+}  // namespace
+}  // namespace vorlan
