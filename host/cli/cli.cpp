@@ -9,8 +9,11 @@
 #include <exception>
 
 #include "host/cli/commands.h"
+#include "host/config/panel_config.h"
 #include "host/loader/module.h"
+#include "host/names/names.h"
 #include "host/panel/panel.h"
+#include "host/scenario/script.h"
 
 namespace vorlan::cli {
 namespace {
@@ -24,9 +27,11 @@ struct CommandInfo {
     bool        takes_frames;
     bool        takes_set;
     bool        takes_gauges;  // and needs at least one
-    bool        takes_output = false;  // -o FILE, required
-    bool        takes_panel  = false;  // --panel FILE, in place of a gauge
-    int         frames       = 3;      // when --frames is not given
+    bool        takes_output   = false;  // -o FILE, required
+    bool        takes_panel    = false;  // --panel FILE
+    bool        takes_scenario = false;  // a scenario file in place of gauges
+    bool        takes_words    = false;  // words of its own
+    int         frames         = 3;      // when --frames is not given
 };
 
 // clang-format off
@@ -51,16 +56,28 @@ constexpr CommandInfo COMMANDS[] = {
      .takes_set    = false,
      .takes_gauges = true},
     {.name         = "run",
-     .synopsis     = "run [--module FILE] [--frames N] [--set ID=VALUE]... GAUGE...",
-     .summary      = "place gauges, run frames, print what they show",
-     .description  = "Places the gauges on one panel in the order given (a gauge named twice is\n"
-                     "placed twice and labelled NAME#1, NAME#2), sets the variables, starts the\n"
-                     "panel and runs N frames, one tick each. It prints what every element shows,\n"
-                     "the key events the simulator receives and the sound calls: the first frame\n"
-                     "in full, then what changed; frames that change nothing are shown as one run.\n",
-     .takes_frames = true,
-     .takes_set    = true,
-     .takes_gauges = true},
+     .synopsis     = "run [--module FILE] [--panel CFG] [--frames N] [--set ID=VALUE]... GAUGE...\n"
+                     "       panelhost run [--module FILE] [--panel CFG] [--set ID=VALUE]... SCENARIO",
+     .summary      = "place gauges and run frames, or fly a scenario",
+     .description  = "With gauge names: places the gauges of the panel configuration, if one is\n"
+                     "given, then the gauges named, in that order (a gauge placed twice is labelled\n"
+                     "NAME#1, NAME#2), sets the variables, starts the panel and runs N frames, one\n"
+                     "tick each. It prints what every element shows, the key events the simulator\n"
+                     "receives and the sound calls: the first frame in full, then what changed;\n"
+                     "frames that change nothing are shown as one run.\n"
+                     "\n"
+                     "With a scenario file (an argument holding a dot or a slash, as in\n"
+                     "scenarios/engine3_start.scn or ./start; gauge names never do): flies it on\n"
+                     "its panel, or on the one --panel gives, and prints its timeline: tick by\n"
+                     "tick the commands, the key events with their values and names, the sounds\n"
+                     "asked for, the lamps coming on and going off, and each expectation's result.\n"
+                     "Exit status 1 when an expectation fails (each is named with its line), 2 for\n"
+                     "a bad scenario or panel configuration (every error with its line).\n",
+     .takes_frames   = true,
+     .takes_set      = true,
+     .takes_gauges   = true,
+     .takes_panel    = true,
+     .takes_scenario = true},
     {.name         = "demo",
      .synopsis     = "demo [--module FILE]",
      .summary      = "engine 3 started on the ground, from a dark cockpit to idle",
@@ -74,12 +91,9 @@ constexpr CommandInfo COMMANDS[] = {
     {.name         = "render",
      .synopsis     = "render [--module FILE] [--frames N] [--set ID=VALUE]... (GAUGE | --panel FILE.cfg) -o FILE.png",
      .summary      = "a picture of a gauge, or of a panel configuration's gauges",
-     .description  = "Places the gauge (or every Vorlan gauge of the [WindowNN] sections of a panel\n"
-                     "configuration, at its place and size, each window below the one before), sets\n"
-                     "the variables, starts the panel, runs N frames and draws what the last frame\n"
-                     "showed into a PNG file. Only the gauge lines of the [WindowNN] sections are\n"
-                     "read (gaugeNN=Vorlan!NAME, x, y[, width[, height]]); gauges of other modules\n"
-                     "are left out, and said so.\n",
+     .description  = "Places the gauge (or every gauge of a panel configuration, at its place and\n"
+                     "size, each window below the one before), sets the variables, starts the panel,\n"
+                     "runs N frames and draws what the last frame showed into a PNG file.\n",
      .takes_frames = true,
      .takes_set    = true,
      .takes_gauges = true,
@@ -98,6 +112,18 @@ constexpr CommandInfo COMMANDS[] = {
      .takes_gauges = false,
      .takes_output = true,
      .frames       = 90},
+    {.name         = "names",
+     .synopsis     = "names [variables|events|elements] [WORD]...",
+     .summary      = "the names of variables, key events and elements",
+     .description  = "Lists the names that command lines, scenarios and every printed line use for\n"
+                     "the simulator variables (with their units) and key events (with what their\n"
+                     "value carries) that the module uses, and for the elements of its gauges.\n"
+                     "'variables', 'events' or 'elements' lists one kind alone; any other word\n"
+                     "keeps the names, or the gauges, that hold it.\n",
+     .takes_frames = false,
+     .takes_set    = false,
+     .takes_gauges = false,
+     .takes_words  = true},
 };
 // clang-format on
 
@@ -110,16 +136,21 @@ const CommandInfo* find_command(const std::string& name) {
 void print_options(std::ostream& out, const CommandInfo& command) {
     out << "options:\n"
         << "  --module FILE   the gauge module to load (default: the Vorlan.gau beside panelhost)\n";
+    if (command.takes_panel && command.takes_scenario)
+        out << "  --panel CFG     a panel configuration ([Window00] ... with gaugeNN=Vorlan!NAME, X, Y\n"
+            << "                  lines): its gauges are placed first; for a scenario, in place of its\n"
+            << "                  own panel line\n";
     if (command.takes_frames)
         out << "  --frames N      how many frames to run: a whole decimal number from 0 to " << MAX_FRAMES
             << " (default 3)\n";
     if (command.takes_set)
         out << "  --set ID=VALUE  a simulator variable's value before the start, as often as needed:\n"
-            << "                  ID in decimal or in hex with 0x (0x16C), VALUE a finite decimal\n"
+            << "                  ID a name (battery_master; panelhost names lists them) or an id\n"
+            << "                  in decimal or in hex with 0x (0x16C), VALUE a finite decimal\n"
             << "                  number (1, 0.5, -2e3)\n";
     if (command.takes_output) out << "  -o FILE.png     the picture to write (required)\n";
-    if (command.takes_panel)
-        out << "  --panel FILE    a panel configuration whose [WindowNN] gauges to draw, in place of a GAUGE\n";
+    if (command.takes_panel && !command.takes_scenario)
+        out << "  --panel FILE    a panel configuration whose gauges to draw, in place of a GAUGE\n";
     out << "  -h, --help      this help\n";
 }
 
@@ -159,7 +190,8 @@ void print_help(std::ostream& out) {
     for (const CommandInfo& command : COMMANDS) out << format("  %-6s %s\n", command.name, command.summary);
     out << "\n"
         << "'panelhost COMMAND --help' tells what a command does and takes.\n"
-        << "Exit status: 0 done, 2 a bad command line, file or gauge name, 1 anything else.\n";
+        << "Exit status: 0 done, 2 a bad command line, file or gauge name, 1 anything else\n"
+        << "(for a scenario: an expectation that failed).\n";
 }
 
 void print_command_help(std::ostream& out, const std::string& name) {
@@ -180,20 +212,12 @@ void print_usage(std::ostream& out, const std::string& name) {
 }
 
 uint32_t parse_variable_id(const std::string& text) {
-    const bool  hex    = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-    const char* first  = text.data() + (hex ? 2 : 0);
-    const char* last   = text.data() + text.size();
-    uint32_t    id     = 0;
-    const auto [end, error] = std::from_chars(first, last, id, hex ? 16 : 10);
-    if (text.empty() || first == last || end != last || error == std::errc::invalid_argument)
-        throw UsageError("'" + text + "' is not a variable id: write it in decimal (364) or in hex with 0x (0x16C)");
-    if (error == std::errc::result_out_of_range)
-        throw UsageError("'" + text + "' is not a variable id: ids go up to 0xFFFFFFFF");
-    if (!hex && text.size() > 1 && text[0] == '0')
-        throw UsageError(format("'%s' is not a variable id: a leading zero is not taken as octal; write %u or 0x%X",
-                                text.c_str(), id, id));
-    return id;
+    std::string why;
+    if (const std::optional<uint32_t> id = names::parse_variable(text, why)) return *id;
+    throw UsageError(why);
 }
+
+bool is_scenario_file(const std::string& arg) { return arg.find_first_of("./\\") != std::string::npos; }
 
 double parse_value(const std::string& text) {
     double     value = 0;
@@ -231,7 +255,7 @@ Options parse(const std::vector<std::string>& args) {
     const CommandInfo* command = find_command(options.command);
     if (!command) throw UsageError("unknown command '" + options.command + "'");
 
-    bool module_given = false, frames_given = false, output_given = false, panel_given = false;
+    bool module_given = false, frames_given = false, output_given = false;
     for (size_t i = 1; i < args.size(); ++i) {
         std::string arg = args[i], value;
         bool        has_value = false;
@@ -256,11 +280,15 @@ Options parse(const std::vector<std::string>& args) {
             if (frames_given) throw UsageError("--frames is given twice");
             frames_given   = true;
             options.frames = parse_frames(next());
+        } else if (arg == "--panel" && command->takes_panel) {
+            if (options.panel) throw UsageError("--panel is given twice");
+            options.panel = next();
+            if (options.panel->empty()) throw UsageError("--panel needs a file name");
         } else if (arg == "--set" && command->takes_set) {
             const std::string assignment = next();
             const size_t      equals     = assignment.find('=');
             if (equals == std::string::npos)
-                throw UsageError("--set takes ID=VALUE (as in 0x16C=1), not '" + assignment + "'");
+                throw UsageError("--set takes ID=VALUE (as in battery_master=1 or 0x16C=1), not '" + assignment + "'");
             options.sets.push_back(
                 {parse_variable_id(assignment.substr(0, equals)), parse_value(assignment.substr(equals + 1))});
         } else if ((arg == "-o" || arg == "--output") && command->takes_output) {
@@ -268,29 +296,37 @@ Options parse(const std::vector<std::string>& args) {
             output_given   = true;
             options.output = next();
             if (options.output.empty()) throw UsageError(arg + " needs a file name");
-        } else if (arg == "--panel" && command->takes_panel) {
-            if (panel_given) throw UsageError("--panel is given twice");
-            panel_given   = true;
-            options.panel = next();
-            if (options.panel.empty()) throw UsageError("--panel needs a file name");
         } else if (!arg.empty() && arg[0] == '-') {
             throw UsageError(std::string(command->name) + " takes no option " + arg);
+        } else if (command->takes_scenario && is_scenario_file(arg)) {
+            if (!options.scenario.empty()) throw UsageError("run takes one scenario file, and '" + arg + "' is a second");
+            options.scenario = arg;
         } else if (command->takes_gauges) {
             options.gauges.push_back(arg);
+        } else if (command->takes_words) {
+            options.words.push_back(arg);
         } else {
             throw UsageError(std::string(command->name) + " takes no gauge names, and '" + arg + "' is one");
         }
     }
     if (!frames_given) options.frames = command->frames;
-    if (!options.help && command->takes_panel) {
-        if (panel_given && !options.gauges.empty())
+    if (!options.scenario.empty()) {
+        if (!options.gauges.empty())
+            throw UsageError("run flies a scenario or places gauges, not both: '" + options.scenario.string() +
+                             "' is a scenario file and '" + options.gauges.front() + "' a gauge name");
+        if (frames_given) throw UsageError("--frames is for placed gauges: a scenario says how long it runs");
+    }
+    if (!options.help && command->takes_output && command->takes_panel) {
+        if (options.panel && !options.gauges.empty())
             throw UsageError(std::string(command->name) + " draws a gauge or a panel configuration, not both");
-        if (!panel_given && options.gauges.size() > 1)
+        if (!options.panel && options.gauges.size() > 1)
             throw UsageError(std::string(command->name) + " draws one gauge; a panel configuration (--panel) places more");
-        if (!panel_given && options.gauges.empty())
+        if (!options.panel && options.gauges.empty())
             throw UsageError(std::string(command->name) + " needs a gauge name (panelhost list shows them) or --panel FILE");
-    } else if (!options.help && command->takes_gauges && options.gauges.empty()) {
-        throw UsageError(std::string(command->name) + " needs at least one gauge name (panelhost list shows them)");
+    } else if (!options.help && command->takes_gauges && options.gauges.empty() && options.scenario.empty() &&
+               !options.panel) {
+        throw UsageError(std::string(command->name) + " needs at least one gauge name (panelhost list shows them)" +
+                         (command->takes_scenario ? ", a scenario file or --panel CFG" : ""));
     }
     if (!options.help && command->takes_output && !output_given)
         throw UsageError(std::string(command->name) + " needs -o FILE.png, the picture to write");
@@ -298,10 +334,11 @@ Options parse(const std::vector<std::string>& args) {
     return options;
 }
 
-int panelhost(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int panelhost(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool terminal) {
     Options options;
     try {
-        options = parse(args);
+        options          = parse(args);
+        options.terminal = terminal;
     } catch (const UsageError& error) {
         err << "panelhost: " << error.what() << "\n";
         print_usage(err, args.empty() ? "" : args[0]);
@@ -317,9 +354,10 @@ int panelhost(const std::vector<std::string>& args, std::ostream& out, std::ostr
     try {
         if (options.command == "list") return list(options, out);
         if (options.command == "dump") return dump(options, out);
-        if (options.command == "run") return run(options, out);
+        if (options.command == "run") return options.scenario.empty() ? run(options, out) : fly(options, out, err);
         if (options.command == "render") return render(options, out);
         if (options.command == "sheet") return sheet(options, out);
+        if (options.command == "names") return names(options, out);
         return demo(options, out);
     } catch (const LoadError& error) {
         out.flush();
@@ -328,6 +366,12 @@ int panelhost(const std::vector<std::string>& args, std::ostream& out, std::ostr
     } catch (const PanelError& error) {
         out.flush();
         err << "panelhost: " << error.what() << "\n";
+        return EXIT_BAD_INPUT;
+    } catch (const config::ConfigError& error) {
+        out.flush();
+        for (const std::string& line : error.errors) err << "panelhost: " << line << "\n";
+        err << "panelhost: nothing was run: the panel configuration has " << error.errors.size() << " error"
+            << (error.errors.size() == 1 ? "" : "s") << "\n";
         return EXIT_BAD_INPUT;
     } catch (const std::exception& error) {
         out.flush();

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -23,9 +24,17 @@ struct Options {
     int                                      frames = 3;
     std::vector<std::pair<uint32_t, double>> sets;
     std::vector<std::string>                 gauges;
-    std::filesystem::path                    output;  // render, sheet: the PNG file
-    std::filesystem::path                    panel;   // render: a panel configuration
+    std::filesystem::path                    output;    // render, sheet: the PNG file
+    std::optional<std::filesystem::path>     panel;     // run, render: a panel configuration
+    std::filesystem::path                    scenario;  // run: a scenario file, in place of gauges
+    std::vector<std::string>                 words;     // names: what to list
+    bool                                     terminal = false;  // standard output is a terminal
 };
+
+// How run tells a scenario file from a gauge name: a gauge name is letters,
+// digits and underscores, so an argument holding a dot or a slash
+// (scenarios/start.scn, ./start) is a file.
+bool is_scenario_file(const std::string& arg);
 
 // Reads a command line (the program's name left out); a UsageError for one
 // that is not right. The module, when not given, is the one beside the
@@ -33,9 +42,10 @@ struct Options {
 Options parse(const std::vector<std::string>& args);
 
 // The numbers a command line gives, each refused with a UsageError that
-// says why: a variable id in decimal or in hex with 0x (a leading zero, as
-// in 0554, is refused rather than read as octal); a value as a finite
-// decimal number; a frame count as a whole decimal number.
+// says why: a variable by its name (battery_master) or its id in decimal or
+// in hex with 0x (a leading zero, as in 0554, is refused rather than read as
+// octal); a value as a finite decimal number; a frame count as a whole
+// decimal number.
 uint32_t parse_variable_id(const std::string& text);
 double   parse_value(const std::string& text);
 int      parse_frames(const std::string& text);
@@ -54,6 +64,9 @@ int run(const Options& options, std::ostream& out);
 int demo(const Options& options, std::ostream& out);
 int render(const Options& options, std::ostream& out);
 int sheet(const Options& options, std::ostream& out);
+int names(const Options& options, std::ostream& out);
+// run with a scenario file: its exit status, its errors to err.
+int fly(const Options& options, std::ostream& out, std::ostream& err);
 
 // printf into a string.
 #if defined(__MINGW32__)

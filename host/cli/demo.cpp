@@ -5,6 +5,7 @@
 
 #include "host/cli/cli.h"
 #include "host/cli/commands.h"
+#include "host/names/names.h"
 #include "host/panel/panel.h"
 #include "host/scenario/engine3_start.h"
 
@@ -44,7 +45,7 @@ class Demo {
     // Key events and sounds as they happen.
     void report() {
         for (const Key& key : panel_.sim().take_keys())
-            out_ << format("  simulator receives key event 0x%X (%d)\n", key.event, key.value);
+            out_ << "  simulator receives key event " << names::event_text(key.event) << format(" (%d)\n", key.value);
         for (const Play& play : panel_.take_sounds())
             out_ << format("  sound: %s%s\n", play.path.c_str(), play.loop ? " (looping)" : "");
     }
@@ -55,7 +56,8 @@ class Demo {
     }
     void show() {
         for (const auto& [event, times] : keys_)
-            out_ << format("  simulator received key event 0x%X %d time%s\n", event, times, times == 1 ? "" : "s");
+            out_ << "  simulator received key event " << names::event_text(event)
+                 << format(" %d time%s\n", times, times == 1 ? "" : "s");
         for (const auto& [sound, times] : plays_)
             out_ << format("  sound asked for: %s, %d time%s\n", sound.c_str(), times, times == 1 ? "" : "s");
         keys_.clear();

@@ -2,6 +2,7 @@
 // running anything.
 #include "host/cli/commands.h"
 #include "host/loader/module.h"
+#include "host/names/names.h"
 #include "host/panel/bitmaps.h"
 #include "host/panel/gauge_records.h"
 
@@ -35,7 +36,7 @@ std::string sources_text(const ElementRecord& element) {
     for (const SourceRecord& source : element.sources) {
         if (!text.empty()) text += "; ";
         text += std::string(source.axis) + ": ";
-        if (source.sim_var) text += format("sim 0x%X", source.sim_var);
+        if (source.sim_var) text += "sim " + names::variable_text(source.sim_var);
         if (source.sim_var && source.has_update) text += ", then ";
         if (source.has_update) text += "function";
         if (!source.sim_var && !source.has_update) {
@@ -49,8 +50,9 @@ std::string sources_text(const ElementRecord& element) {
     return text;
 }
 
-void dump_element(const ElementRecord& element, std::ostream& out) {
+void dump_element(const std::string& gauge, const ElementRecord& element, std::ostream& out) {
     out << format("  %3d %-6s", element.number, kind_name(element.kind));
+    if (const std::string name = names::element_name(gauge, element.number); !name.empty()) out << " \"" << name << "\"";
     if (element.parent) out << format(" in %d,", element.parent);
     out << format(" bitmap %u", element.bitmap_id);
     if (element.bitmap_count > 1) out << format(" (%u bitmaps)", element.bitmap_count);
@@ -87,7 +89,7 @@ void dump_element(const ElementRecord& element, std::ostream& out) {
 void dump_mouse(const MouseRecord& row, size_t number, std::ostream& out) {
     out << format("  %3zu %-10s box %d,%d %dx%d cursor %s help 0x%X flags 0x%08X", number, mouse_kind_name(row.kind),
                   row.x, row.y, row.width, row.height, cursor_name(row.cursor), row.help_id, row.mouse_flags);
-    if (row.key_event) out << format(" key event 0x%X", row.key_event);
+    if (row.key_event) out << " key event " << names::event_text(row.key_event);
     if (row.has_action) out << " function";
     if (row.extra) out << format(" extra 0x%X", row.extra);
     out << "\n";
@@ -129,7 +131,7 @@ int dump(const Options& options, std::ostream& out) {
         if (size.width || size.height) out << format(", background %d x %d pixels", size.width, size.height);
         out << "\n";
         out << format("elements (%zu, in tree order):\n", records.elements.size());
-        for (const ElementRecord& element : records.elements) dump_element(element, out);
+        for (const ElementRecord& element : records.elements) dump_element(records.name, element, out);
         if (records.mouse.empty()) {
             out << "mouse rows: none\n";
         } else {

@@ -1,11 +1,9 @@
 // render and sheet: pictures of gauges, of a panel configuration's windows
 // and of every gauge of the module, as PNG files. The renderer needs Cairo,
 // which only the native build has.
-#include <fstream>
-#include <sstream>
-
 #include "host/cli/cli.h"
 #include "host/cli/commands.h"
+#include "host/config/panel_config.h"
 #include "host/panel/panel.h"
 #if VORLAN_HAVE_RENDER
 #include "host/render/render.h"
@@ -15,87 +13,6 @@ namespace vorlan::cli {
 namespace {
 
 #if VORLAN_HAVE_RENDER
-
-std::string trim(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-// A gauge line of a panel configuration: gaugeNN=Vorlan!NAME, x, y[, w[, h]].
-struct GaugeLine {
-    std::string module, name;
-    int32_t     x = 0, y = 0, width = 0, height = 0;
-};
-
-struct Window {
-    std::string            section;
-    std::vector<GaugeLine> gauges;
-};
-
-int32_t coordinate(const std::string& text, const std::string& where) {
-    const std::string t = trim(text);
-    size_t            used = 0;
-    long              v    = 0;
-    try {
-        v = std::stol(t, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (t.empty() || used != t.size() || v < -100000 || v > 100000)
-        throw PanelError(where + ": '" + t + "' is not a whole number of pixels");
-    return static_cast<int32_t>(v);
-}
-
-// Reads the [WindowNN] sections of a panel configuration and their gauge
-// lines; every other section and line is left to the configuration's own
-// reader.
-std::vector<Window> read_panel(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw PanelError(file.string() + ": no such panel configuration (or it cannot be read)");
-    std::vector<Window> windows;
-    std::string         line;
-    int                 number = 0;
-    bool                in_window = false;
-    while (std::getline(in, line)) {
-        ++number;
-        const std::string where = file.string() + ":" + std::to_string(number);
-        std::string       text  = trim(line.substr(0, line.find("//")));
-        if (text.empty() || text[0] == ';') continue;
-        if (text[0] == '[') {
-            if (text.back() != ']') throw PanelError(where + ": a section name without its closing ']'");
-            const std::string section = trim(text.substr(1, text.size() - 2));
-            std::string       lower   = section;
-            for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
-            in_window = lower.rfind("window", 0) == 0 && lower.size() > 6 &&
-                        lower.find_first_not_of("0123456789", 6) == std::string::npos;
-            if (in_window) windows.push_back({section, {}});
-            continue;
-        }
-        if (!in_window) continue;
-        const size_t equals = text.find('=');
-        if (equals == std::string::npos) continue;
-        std::string key = trim(text.substr(0, equals));
-        for (char& c : key) c = char(std::tolower(static_cast<unsigned char>(c)));
-        if (key.rfind("gauge", 0) != 0 || key.size() == 5 || key.find_first_not_of("0123456789", 5) != std::string::npos) continue;
-        std::vector<std::string> fields;
-        std::istringstream       parts(text.substr(equals + 1));
-        for (std::string field; std::getline(parts, field, ',');) fields.push_back(trim(field));
-        if (fields.size() < 3 || fields.size() > 5)
-            throw PanelError(where + ": a gauge line is MODULE!NAME, x, y[, width[, height]], not '" + text + "'");
-        const size_t bang = fields[0].find('!');
-        if (bang == std::string::npos || bang == 0 || bang + 1 == fields[0].size())
-            throw PanelError(where + ": '" + fields[0] + "' does not name a gauge as MODULE!NAME");
-        GaugeLine gauge{.module = fields[0].substr(0, bang), .name = fields[0].substr(bang + 1)};
-        gauge.x = coordinate(fields[1], where);
-        gauge.y = coordinate(fields[2], where);
-        if (fields.size() > 3) gauge.width = coordinate(fields[3], where);
-        if (fields.size() > 4) gauge.height = coordinate(fields[4], where);
-        if (gauge.width < 0 || gauge.height < 0) throw PanelError(where + ": a gauge's size cannot be negative");
-        windows.back().gauges.push_back(gauge);
-    }
-    return windows;
-}
 
 void start_with(Panel& panel, const Options& options) {
     for (const auto& [id, value] : options.sets) panel.sim().set(id, value);
@@ -152,25 +69,11 @@ void set_sheet_state(Panel& panel) {
 int render(const Options& options, std::ostream& out) {
 #if VORLAN_HAVE_RENDER
     Panel panel(options.module);
-    if (!options.panel.empty()) {
-        const std::vector<Window> windows = read_panel(options.panel);
-        int32_t                   top = 0, placed = 0;
-        for (const Window& window : windows) {
-            int32_t bottom = top;
-            for (const GaugeLine& gauge : window.gauges) {
-                if (gauge.module != "Vorlan" && gauge.module != "vorlan") {
-                    out << "render: [" << window.section << "] " << gauge.module << "!" << gauge.name
-                        << " is not a Vorlan gauge; left out\n";
-                    continue;
-                }
-                const PlacementId id = panel.place(gauge.name, gauge.x, top + gauge.y, gauge.width, gauge.height);
-                const PlacementView view = panel.placements()[size_t(id.index)];
-                bottom = std::max(bottom, view.y + view.height);
-                ++placed;
-            }
-            top = bottom + 10;  // the next window below this one
-        }
-        if (placed == 0) throw PanelError(options.panel.string() + ": no Vorlan gauge in its [WindowNN] sections");
+    if (options.panel) {
+        const std::vector<config::PlacedWindow> windows =
+            config::place(panel, config::read_panel_config(*options.panel, config::gauge_names(panel.module())));
+        const size_t placed = panel.placements().size();
+        if (placed == 0) throw PanelError(options.panel->string() + ": its windows place no gauge");
         start_with(panel, options);
         render::write_png(render::render_panel(panel), options.output);
         out << "render: " << placed << " gauges of " << windows.size() << " windows in " << options.output.string() << "\n";

@@ -4,8 +4,12 @@
 #include <map>
 #include <optional>
 
+#include "host/cli/cli.h"
 #include "host/cli/commands.h"
+#include "host/config/panel_config.h"
+#include "host/names/names.h"
 #include "host/panel/panel.h"
+#include "host/scenario/runner.h"
 
 namespace vorlan::cli {
 namespace {
@@ -36,6 +40,8 @@ void add_element_lines(const Panel& panel, const PlacementView& placement, std::
             text += view.image < 0 ? std::string(" shows nothing") : format(" shows %lld", static_cast<long long>(view.image));
         if (view.hidden) text += " hidden";
         text.erase(text.find_last_not_of(' ') + 1);
+        const std::string name = names::element_name(placement.name, n);
+        if (!name.empty()) text += "  \"" + name + "\"";
         lines.push_back({format("element %d %d", placement.id.index, n), text});
     }
 }
@@ -47,7 +53,8 @@ void add_event_lines(Panel& panel, std::vector<Line>& lines) {
         const int nth = ++seen[text];
         lines.push_back({format("event %d ", nth) + text, text});
     };
-    for (const Key& key : panel.sim().take_keys()) add(format("key event 0x%X value %d", key.event, key.value));
+    for (const Key& key : panel.sim().take_keys())
+        add("key event " + names::event_text(key.event) + format(" value %d", key.value));
     for (const SoundCall& call : panel.take_sound_calls())
         add(format("sound %s %s%s", op_name(call.op), call.path.c_str(),
                    call.op == SOUND_PLAY && call.loop ? " (looping)" : ""));
@@ -120,6 +127,7 @@ class Trace {
 int run(const Options& options, std::ostream& out) {
     Panel panel(options.module);
     for (const auto& [id, value] : options.sets) panel.sim().set(id, value);
+    if (options.panel) config::place(panel, config::read_panel_config(*options.panel, config::gauge_names(panel.module())));
     for (const std::string& name : options.gauges) panel.place(name);
     const std::vector<PlacementView> placements = panel.placements();
 
@@ -145,6 +153,16 @@ int run(const Options& options, std::ostream& out) {
     add_event_lines(panel, events);
     print_lines(events, out);
     return 0;
+}
+
+int fly(const Options& options, std::ostream& out, std::ostream& err) {
+    scenario::RunOptions flight{.module   = options.module,
+                                .panel    = options.panel,
+                                .sets     = options.sets,
+                                .progress = options.terminal,
+                                .snapshot = {}};
+    const int status = scenario::run_scenario(options.scenario, flight, out, err);
+    return status == scenario::FLIGHT_BAD ? EXIT_BAD_INPUT : status == scenario::FLIGHT_FAILED ? EXIT_FAILED : EXIT_OK;
 }
 
 }  // namespace vorlan::cli

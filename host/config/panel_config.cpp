@@ -321,21 +321,28 @@ std::vector<std::string> gauge_names(const Module& module) {
 
 std::vector<PlacedWindow> place(Panel& panel, const PanelConfig& config) {
     std::vector<PlacedWindow> placed;
+    int32_t                   top = 0;
     for (const Window& window : config.windows) {
-        PlacedWindow& out = placed.emplace_back(PlacedWindow{
-            .number = window.number, .title = window.title, .width = window.width, .height = window.height, .placements = {}});
+        PlacedWindow& out = placed.emplace_back(PlacedWindow{.number     = window.number,
+                                                             .title      = window.title,
+                                                             .x          = 0,
+                                                             .y          = top,
+                                                             .width      = window.width,
+                                                             .height     = window.height,
+                                                             .placements = {}});
+        top += window.height + WINDOW_GAP;
         for (const GaugeLine& gauge : window.gauges) {
             int32_t height = gauge.height;
             // A width alone keeps the background's proportions.
             if (gauge.width && !height) {
                 if (const GaugeHeader* header = panel.module().find(gauge.name)) {
                     const std::vector<Element*> elements = elements_in_tree_order(*header);
-                    const BitmapSize size = elements.empty() ? BitmapSize{} : bitmap_size(elements.front()->bitmap_id);
+                    const BitmapSize size = elements.empty() ? BitmapSize{} : bitmap_size(panel.art_folder(), elements.front()->bitmap_id);
                     if (size.width > 0)
                         height = static_cast<int32_t>(std::lround(double(size.height) * gauge.width / size.width));
                 }
             }
-            out.placements.push_back(panel.place(gauge.name, gauge.x, gauge.y, gauge.width, height));
+            out.placements.push_back(panel.place(gauge.name, out.x + gauge.x, out.y + gauge.y, gauge.width, height));
         }
     }
     return placed;

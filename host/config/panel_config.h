@@ -76,18 +76,24 @@ PanelConfig parse_panel_config(std::string_view text, const std::string& file,
 // The registered names of a module's gauges.
 std::vector<std::string> gauge_names(const Module& module);
 
-// What a configuration put on a panel: each window's placements, in the
-// order of its gauge lines.
+// What a configuration put on a panel: each window, where it lies on the
+// panel, and its placements in the order of its gauge lines.
 struct PlacedWindow {
     int                      number = 0;
     std::string              title;
+    int32_t                  x      = 0;  // the window's top left, panel pixels
+    int32_t                  y      = 0;
     int32_t                  width  = 0;
     int32_t                  height = 0;
     std::vector<PlacementId> placements;
 };
 
+// The panel lays the windows out one below the other, this far apart, so
+// that a picture of the panel shows every window.
+inline constexpr int32_t WINDOW_GAP = 10;
+
 // Places every gauge of the configuration, window by window, each at its
-// place in its window's pixels.
+// place in its window.
 std::vector<PlacedWindow> place(Panel& panel, const PanelConfig& config);
 
 }  // namespace vorlan::config

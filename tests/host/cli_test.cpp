@@ -2,10 +2,9 @@
 // and bad files refused with a message and exit status 2, and what list,
 // dump, run and demo print.
 #include <fstream>
-#include <sstream>
 
-#include "host/cli/cli.h"
 #include "host/cli/commands.h"
+#include "panelhost_run.h"
 #include "support.h"
 
 namespace vorlan {
@@ -13,47 +12,6 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
-
-struct Result {
-    int         status;
-    std::string out;
-    std::string err;
-};
-
-Result panelhost(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int          status = cli::panelhost(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> words(const std::string& line) {
-    std::istringstream       in(line);
-    std::vector<std::string> args;
-    for (std::string word; in >> word;) args.push_back(word);
-    return args;
-}
-
-int count_of(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
-
-// A folder of the test's own, made current for its lifetime.
-struct InFolder {
-    explicit InFolder(const std::string& name)
-        : before(std::filesystem::current_path()), folder(std::filesystem::temp_directory_path() / name) {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        std::filesystem::current_path(folder);
-    }
-    ~InFolder() {
-        std::filesystem::current_path(before);
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    std::filesystem::path before, folder;
-};
 
 TEST(Cli, HelpGoesToStandardOutput) {
     for (const char* line : {"--help", "-h", "help", "run --help", "list -h", "dump --help", "demo -h", "help run",
@@ -104,6 +62,13 @@ TEST(Cli, BadCommandLinesAreRefusedWithTheReason) {
         {"run --frames 2 --frames 3 CLOCK", "--frames is given twice"},
         {"list --module", "--module needs a value"},
         {"list --module a.gau --module b.gau", "--module is given twice"},
+        {"run --set batery_master=1 CLOCK", "'batery_master' is no variable name or id (did you mean battery_master?)"},
+        {"run --set battery_master_toggle=1 CLOCK", "'battery_master_toggle' is a key event, not a variable"},
+        {"run flight.scn CLOCK", "run flies a scenario or places gauges, not both: 'flight.scn' is a scenario file"},
+        {"run one.scn ./two", "run takes one scenario file, and './two' is a second"},
+        {"run --frames 3 flight.scn", "--frames is for placed gauges"},
+        {"run --panel a.cfg --panel b.cfg CLOCK", "--panel is given twice"},
+        {"list --panel a.cfg", "list takes no option --panel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -117,8 +82,9 @@ TEST(Cli, BadCommandLinesAreRefusedWithTheReason) {
 
 TEST(Cli, GoodNumbersAreTakenAsWritten) {
     // 364 is 0x16C, the battery master: with it on, the clock keeps the hum.
+    // A name is as good as the id.
     for (const char* line : {"run --frames 2 --set 364=1 CLOCK", "run --frames=2 --set=0x16c=1.0 CLOCK",
-                             "run --frames 2 --set 0X16C=1e0 CLOCK"}) {
+                             "run --frames 2 --set 0X16C=1e0 CLOCK", "run --frames 2 --set battery_master=1 CLOCK"}) {
         SCOPED_TRACE(line);
         const Result result = panelhost(words(line));
         EXPECT_EQ(result.status, 0) << result.err;
@@ -197,12 +163,13 @@ TEST(Cli, ListAndDumpReadTheRecords) {
     ASSERT_GT(face.width, 0);
     EXPECT_THAT(dumped.out, HasSubstr("CLOCK: record version 800, 100 mm wide, user data 0, a service function, " +
                                       cli::format("background %d x %d pixels\n", face.width, face.height)));
-    EXPECT_THAT(dumped.out, HasSubstr("    3 needle in 2, bitmap 8992 at 154,148 pivot 11,11 flags 0x4003; value: "
-                                      "sim 0x6; table of 25 rows; no turn limit\n"));
+    EXPECT_THAT(dumped.out, HasSubstr("    3 needle \"hour hand\" in 2, bitmap 8992 at 154,148 pivot 11,11 flags 0x4003; "
+                                      "value: sim 0x6 clock_hour; table of 25 rows; no turn limit\n"));
     EXPECT_THAT(dumped.out, HasSubstr("        row  4: 3 at 267,148, 90.0 degrees\n"));
     EXPECT_THAT(dumped.out, HasSubstr("    6 child      box 202,13 51x48 cursor hand help 0x0 flags 0x20000000 key "
-                                      "event 0x1007D\n"));
-    EXPECT_THAT(dumped.out, HasSubstr("    2 icon   in 1, bitmap 2400 (2 bitmaps) at 0,0 flags 0x3; value: function\n"));
+                                      "event 0x1007D clock_button\n"));
+    EXPECT_THAT(dumped.out, HasSubstr("    2 icon   \"flood light knob\" in 1, bitmap 2400 (2 bitmaps) at 0,0 flags 0x3; "
+                                      "value: function\n"));
     EXPECT_THAT(dumped.out, HasSubstr("    2 child      box 0,0 54x54 cursor hand help 0x0 flags 0x20000000 function\n"));
 }
 
@@ -211,7 +178,7 @@ TEST(Cli, DemoReachesEveryStep) {
     EXPECT_EQ(demo.status, 0) << demo.err;
     EXPECT_THAT(demo.out, HasSubstr("\n7 of 7 steps reached.\n"));
     EXPECT_THAT(demo.out, Not(HasSubstr("not reached")));
-    EXPECT_THAT(demo.out, HasSubstr("simulator receives key event 0x102C1 (0)"));
+    EXPECT_THAT(demo.out, HasSubstr("simulator receives key event 0x102C1 battery_master_toggle (0)"));
 }
 
 }  // namespace

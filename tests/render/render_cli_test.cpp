@@ -41,8 +41,9 @@ std::pair<uint32_t, uint32_t> png_size(const std::filesystem::path& file) {
 }
 
 TEST(RenderCommand, BadCommandLinesAreRefusedWithAMessage) {
-    const std::string cfg = scratch("bad.cfg").string();
+    const std::string cfg = scratch("bad.cfg").string(), other = scratch("other.cfg").string();
     std::ofstream(cfg) << "[Window00]\ngauge00=Vorlan!CLOCK, 10\n";
+    std::ofstream(other) << "[Window00]\nsize_mm=100,100\ngauge00=Vorlan!CLOCK, 0, 0\ngauge01=Other!Thing, 5, 5\n";
     struct Case {
         std::vector<std::string> args;
         const char*              says;
@@ -56,8 +57,9 @@ TEST(RenderCommand, BadCommandLinesAreRefusedWithAMessage) {
         {{"render", "CLOCK", "-o", "a.png", "-o", "b.png"}, "given twice"},
         {{"render", "CLOCK", "--frames", "-1", "-o", "x.png"}, "whole decimal number"},
         {{"render", "NO_SUCH_GAUGE", "-o", scratch("x.png").string()}, "no gauge named 'NO_SUCH_GAUGE'"},
-        {{"render", "--panel", scratch("missing.cfg").string(), "-o", "x.png"}, "no such panel configuration"},
-        {{"render", "--panel", cfg, "-o", scratch("x.png").string()}, "bad.cfg:2: a gauge line is MODULE!NAME, x, y"},
+        {{"render", "--panel", scratch("missing.cfg").string(), "-o", "x.png"}, "cannot read the panel configuration"},
+        {{"render", "--panel", cfg, "-o", scratch("x.png").string()}, "bad.cfg:2: gauge00 takes MODULE!GAUGE, X, Y"},
+        {{"render", "--panel", other, "-o", scratch("x.png").string()}, "other.cfg:4: gauge01 names the module 'Other'"},
         {{"sheet"}, "needs -o FILE.png"},
         {{"sheet", "CLOCK", "-o", "x.png"}, "takes no gauge names"},
     };
@@ -84,14 +86,14 @@ TEST(RenderCommand, DrawsAGaugeAPanelConfigurationAndTheSheet) {
     const BitmapSize face = bitmap_size(panel.art_folder(), 8960);
     EXPECT_EQ(png_size(clock), std::make_pair(uint32_t(face.width), uint32_t(face.height)));
 
-    // Two windows, one below the other; a gauge of another module is left out.
+    // Two windows, the second below the first, as tall as its size says.
     const std::filesystem::path cfg = scratch("panel.cfg"), picture = scratch("panel.png");
-    std::ofstream(cfg) << "[Window Titles]\nwindow00=Main\n\n[Window00]\nsize_mm=600\n"
-                          "gauge00=Vorlan!CLOCK, 0, 0\ngauge01=Other!Thing, 5, 5\n"
-                          "gauge02=Vorlan!START_SWITCHES, 300, 20, 312, 80\n\n[Window01]\ngauge00=Vorlan!FLOOD_SW, 0, 0\n";
+    std::ofstream(cfg) << "[Window Titles]\nwindow00=Main\n\n[Window00]\nsize_mm=640," << face.height << "\n"
+                       << "gauge00=Vorlan!CLOCK, 0, 0\n"
+                          "gauge02=Vorlan!START_SWITCHES, 300, 20, 312, 80\n\n[Window01]\nsize_mm=100,54\n"
+                          "gauge00=Vorlan!FLOOD_SW, 0, 0\n";
     const Result two = panelhost({"render", "--panel", cfg.string(), "-o", picture.string()});
     EXPECT_EQ(two.status, cli::EXIT_OK) << two.err;
-    EXPECT_THAT(two.out, testing::HasSubstr("Other!Thing is not a Vorlan gauge; left out"));
     EXPECT_THAT(two.out, testing::HasSubstr("3 gauges of 2 windows"));
     EXPECT_EQ(png_size(picture), std::make_pair(uint32_t(std::max(612, face.width)), uint32_t(face.height + 10 + 54)));
 
