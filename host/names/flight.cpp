@@ -34,6 +34,22 @@ constexpr EventRow kEvents[] = {
 };
 
 constexpr ElementRow kElements[] = {
+    {.gauge = "ASI",        .element = one(3),  .name = "reference bug"},
+    {.gauge = "ASI",        .element = one(4),  .name = "maximum speed pointer"},
+    {.gauge = "ASI",        .element = one(5),  .name = "airspeed pointer"},
+    {.gauge = "ASI",        .element = one(6),  .name = "speed bug 4"},
+    {.gauge = "ASI",        .element = one(7),  .name = "speed bug 3"},
+    {.gauge = "ASI",        .element = one(8),  .name = "speed bug 2"},
+    {.gauge = "ASI",        .element = one(9),  .name = "speed bug 1"},
+    {.gauge = "MACH",       .element = one(3),  .name = "Mach needle"},
+    {.gauge = "TAS",        .element = one(3),  .name = "TAS hundreds"},
+    {.gauge = "TAS",        .element = one(4),  .name = "TAS tens"},
+    {.gauge = "TAS",        .element = one(5),  .name = "TAS units"},
+    {.gauge = "TAS",        .element = one(6),  .name = "TAS flag"},
+    {.gauge = "TAT",        .element = one(3),  .name = "temperature needle"},
+    {.gauge = "ZEVO_ASI",   .element = one(2),  .name = "Mach disc"},
+    {.gauge = "ZEVO_ASI",   .element = one(3),  .name = "airspeed pointer"},
+    {.gauge = "ZEVO_ASI",   .element = one(4),  .name = "speed reference bug"},
     {.gauge = "HSI",        .element = one(2),  .name = "compass card"},
     {.gauge = "HSI",        .element = one(3),  .name = "heading bug"},
     {.gauge = "HSI",        .element = one(4),  .name = "TO/FROM arrow"},

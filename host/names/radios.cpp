@@ -43,10 +43,63 @@ constexpr EventRow kEvents[] = {
     {.name = "transponder_digit3_step", .id = one(0x10075), .value = "0"},
     {.name = "transponder_digit4_step", .id = one(0x10076), .value = "0"},
 };
+
+// The frequency windows show 1xx.xx: a leading 1, then four digits.
+constexpr ElementRow kElements[] = {
+    {.gauge = "NAV_CONTROLLER",  .element = one(2),  .name = "course 2 hundreds"},
+    {.gauge = "NAV_CONTROLLER",  .element = one(3),  .name = "course 2 tens"},
+    {.gauge = "NAV_CONTROLLER",  .element = one(4),  .name = "course 2 units"},
+    {.gauge = "NAV_CONTROLLER",  .element = one(6),  .name = "NAV 2 leading digit"},
+    {.gauge = "NAV_CONTROLLER",  .element = one(7),  .name = "NAV 2 tens of MHz"},
+    {.gauge = "NAV_CONTROLLER",  .element = one(8),  .name = "NAV 2 units of MHz"},
+    {.gauge = "NAV_CONTROLLER",  .element = one(9),  .name = "NAV 2 tenths"},
+    {.gauge = "NAV_CONTROLLER",  .element = one(10), .name = "NAV 2 hundredths"},
+    {.gauge = "NAV_CONTROLLER",  .element = one(11), .name = "course 1 hundreds"},
+    {.gauge = "NAV_CONTROLLER",  .element = one(12), .name = "course 1 tens"},
+    {.gauge = "NAV_CONTROLLER",  .element = one(13), .name = "course 1 units"},
+    {.gauge = "NAV_CONTROLLER",  .element = one(15), .name = "NAV 1 leading digit"},
+    {.gauge = "NAV_CONTROLLER",  .element = one(16), .name = "NAV 1 tens of MHz"},
+    {.gauge = "NAV_CONTROLLER",  .element = one(17), .name = "NAV 1 units of MHz"},
+    {.gauge = "NAV_CONTROLLER",  .element = one(18), .name = "NAV 1 tenths"},
+    {.gauge = "NAV_CONTROLLER",  .element = one(19), .name = "NAV 1 hundredths"},
+    {.gauge = "NAV_CONTROLLER",  .element = one(20), .name = "F/D trim wheel"},
+    {.gauge = "NAV_CONTROLLER",  .element = one(21), .name = "mode selector"},
+    {.gauge = "NAV1",            .element = one(2),  .name = "leading digit"},
+    {.gauge = "NAV1",            .element = one(3),  .name = "tens of MHz"},
+    {.gauge = "NAV1",            .element = one(4),  .name = "units of MHz"},
+    {.gauge = "NAV1",            .element = one(5),  .name = "tenths"},
+    {.gauge = "NAV1",            .element = one(6),  .name = "hundredths"},
+    {.gauge = "NAV2",            .element = one(2),  .name = "leading digit"},
+    {.gauge = "NAV2",            .element = one(3),  .name = "tens of MHz"},
+    {.gauge = "NAV2",            .element = one(4),  .name = "units of MHz"},
+    {.gauge = "NAV2",            .element = one(5),  .name = "tenths"},
+    {.gauge = "NAV2",            .element = one(6),  .name = "hundredths"},
+    {.gauge = "COM1",            .element = one(2),  .name = "leading digit"},
+    {.gauge = "COM1",            .element = one(3),  .name = "tens of MHz"},
+    {.gauge = "COM1",            .element = one(4),  .name = "units of MHz"},
+    {.gauge = "COM1",            .element = one(5),  .name = "tenths"},
+    {.gauge = "COM1",            .element = one(6),  .name = "hundredths"},
+    {.gauge = "COM2",            .element = one(2),  .name = "leading digit"},
+    {.gauge = "COM2",            .element = one(3),  .name = "tens of MHz"},
+    {.gauge = "COM2",            .element = one(4),  .name = "units of MHz"},
+    {.gauge = "COM2",            .element = one(5),  .name = "tenths"},
+    {.gauge = "COM2",            .element = one(6),  .name = "hundredths"},
+    {.gauge = "ADF",             .element = one(2),  .name = "tenths of kHz"},
+    {.gauge = "ADF",             .element = one(3),  .name = "thousands of kHz"},
+    {.gauge = "ADF",             .element = one(4),  .name = "hundreds of kHz"},
+    {.gauge = "ADF",             .element = one(5),  .name = "tens of kHz"},
+    {.gauge = "ADF",             .element = one(6),  .name = "units of kHz"},
+    {.gauge = "XPNDR",           .element = one(2),  .name = "digit 1"},
+    {.gauge = "XPNDR",           .element = one(3),  .name = "digit 2"},
+    {.gauge = "XPNDR",           .element = one(4),  .name = "digit 3"},
+    {.gauge = "XPNDR",           .element = one(5),  .name = "digit 4"},
+    {.gauge = "XPNDR2",          .element = one(2),  .name = "mode selector"},
+    {.gauge = "XPNDR2",          .element = one(3),  .name = "reply light"},
+};
 // clang-format on
 
 }  // namespace
 
-AreaNames radio_names() { return {.area = "radios", .variables = kVariables, .events = kEvents, .elements = {}}; }
+AreaNames radio_names() { return {.area = "radios", .variables = kVariables, .events = kEvents, .elements = kElements}; }
 
 }  // namespace vorlan::names
