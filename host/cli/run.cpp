@@ -156,11 +156,12 @@ int run(const Options& options, std::ostream& out) {
 }
 
 int fly(const Options& options, std::ostream& out, std::ostream& err) {
-    scenario::RunOptions flight{.module   = options.module,
-                                .panel    = options.panel,
-                                .sets     = options.sets,
-                                .progress = options.terminal,
-                                .snapshot = {}};
+    scenario::RunOptions flight{.module         = options.module,
+                                .panel          = options.panel,
+                                .sets           = options.sets,
+                                .progress       = options.terminal,
+                                .progress_after = std::chrono::milliseconds(200),
+                                .snapshot       = {}};
     const int status = scenario::run_scenario(options.scenario, flight, out, err);
     return status == scenario::FLIGHT_BAD ? EXIT_BAD_INPUT : status == scenario::FLIGHT_FAILED ? EXIT_FAILED : EXIT_OK;
 }

@@ -52,7 +52,7 @@ struct Watched {
 class Flight {
   public:
     Flight(Script script, const RunOptions& options, std::ostream& out)
-        : script_(std::move(script)), options_(options), panel_(options.module), timeline_(out, options.progress) {}
+        : script_(std::move(script)), options_(options), panel_(options.module), timeline_(out) {}
 
     // Builds the panel and checks every reference of the scenario; the
     // errors, if any. Nothing runs yet.
@@ -239,8 +239,7 @@ void Flight::start() {
 void Flight::progress(const Command& c, int done) {
     if (!options_.progress || (done & 15) != 0) return;
     const auto now = std::chrono::steady_clock::now();
-    if (now - command_start_ < std::chrono::milliseconds(200) || now - last_progress_ < std::chrono::milliseconds(100))
-        return;
+    if (now - command_start_ < options_.progress_after || now - last_progress_ < std::chrono::milliseconds(100)) return;
     last_progress_ = now;
     char text[64];
     std::snprintf(text, sizeof text, ": tick %d of %d (%d %%)", done, c.ticks, done * 100 / c.ticks);

@@ -4,6 +4,7 @@
 // going off, and each expectation's result.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -28,7 +29,8 @@ struct RunOptions {
     std::filesystem::path                    module;
     std::optional<std::filesystem::path>     panel;     // in place of the scenario's panel line
     std::vector<std::pair<uint32_t, double>> sets;      // before the start, before the scenario's own
-    bool                                     progress = false;
+    bool                                     progress = false;  // out is a terminal: show how far a long command is
+    std::chrono::milliseconds                progress_after{200};  // a command shorter than this shows none
     Snapshot                                 snapshot;
 };
 

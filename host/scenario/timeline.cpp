@@ -86,7 +86,6 @@ void Timeline::finish(uint32_t tick) {
 }
 
 void Timeline::progress(const std::string& text) {
-    if (!progress_) return;
     out_ << "\r" << text << "\033[K" << std::flush;
     progress_shown_ = true;
 }

@@ -14,9 +14,7 @@ namespace vorlan::scenario {
 
 class Timeline {
   public:
-    // With progress, a line at the bottom of the terminal says how far a long
-    // command has come; it is wiped before each line of the timeline.
-    Timeline(std::ostream& out, bool progress) : out_(out), progress_(progress) {}
+    explicit Timeline(std::ostream& out) : out_(out) {}
 
     // A line without a tick, before the flight.
     void heading(const std::string& text);
@@ -29,6 +27,8 @@ class Timeline {
     // Tells what is still repeating at the end.
     void finish(uint32_t tick);
 
+    // On a terminal, a line at its bottom that says how far a long command
+    // has come; it is wiped before the next line of the timeline.
     void progress(const std::string& text);
     void clear_progress();
 
@@ -47,7 +47,6 @@ class Timeline {
     void close(uint32_t tick, const std::string& text, const Run& run, const char* how);
 
     std::ostream&              out_;
-    bool                       progress_;
     bool                       progress_shown_ = false;
     std::vector<std::string>   pending_;
     std::map<std::string, Run> runs_;

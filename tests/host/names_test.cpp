@@ -61,6 +61,7 @@ TEST(Names, VariablesAndKeyEventsGoToTheirIdsAndBack) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(names::variable(c.name), nullptr);
         EXPECT_EQ(names::variable(c.name)->id, c.id);
+        ASSERT_NE(names::variable(c.id), nullptr);
         EXPECT_EQ(names::variable(c.id)->name, c.name);
         std::string why;
         EXPECT_EQ(names::parse_variable(c.name, why), c.id) << why;
@@ -69,6 +70,7 @@ TEST(Names, VariablesAndKeyEventsGoToTheirIdsAndBack) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(names::event(c.name), nullptr);
         EXPECT_EQ(names::event(c.name)->id, c.id);
+        ASSERT_NE(names::event(c.id), nullptr);
         EXPECT_EQ(names::event(c.id)->name, c.name);
     }
     // Printed beside the id; an id the vocabulary lacks is printed alone.

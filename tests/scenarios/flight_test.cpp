@@ -2,6 +2,7 @@
 // prints, expectations that fail named with their lines (exit status 1), bad
 // files refused whole with every error's line (exit status 2), and what the
 // commands do on the panel.
+#include "host/scenario/runner.h"
 #include "panelhost_run.h"
 #include "support.h"
 
@@ -201,6 +202,8 @@ TEST_F(Flight, HoldDragAndRampActAsAPilotWould) {
         "expect CLOCK \"hour hand\" = 12\n"
         "ramp clock_hour to 3 over 1 s\n"
         "expect CLOCK \"hour hand\" = 3\n"
+        "expect variable tick_count = 43\n"
+        "run until variable tick_count = 43 within 5 ticks   # so already: no tick runs\n"
         "expect variable tick_count = 43\n");
     EXPECT_EQ(result.status, 0) << result.out << result.err;
 }
@@ -242,6 +245,29 @@ TEST_F(Flight, TheCommandLineGivesThePanelAndTheStartingState) {
     const Result no_file = panelhost(words("run no-such.scn"));
     EXPECT_EQ(no_file.status, 2);
     EXPECT_THAT(no_file.err, HasSubstr("no-such.scn: cannot read the scenario"));
+}
+
+// On a terminal a long command shows how far it has come, on a line wiped
+// before the timeline goes on; into a pipe it shows nothing.
+TEST_F(Flight, ProgressIsShownOnATerminalAndWipedBeforeTheNextLine) {
+    here.write("flight.scn", "place CLOCK\nset battery_master 1\nrun 64\nexpect CLOCK 3 = 0\n");
+    auto fly_on = [](bool terminal) {
+        std::ostringstream         out, err;
+        const scenario::RunOptions options{.module         = module_beside_program(),
+                                           .panel          = std::nullopt,
+                                           .sets           = {},
+                                           .progress       = terminal,
+                                           .progress_after = std::chrono::milliseconds(0),  // every command is long
+                                           .snapshot       = {}};
+        EXPECT_EQ(scenario::run_scenario("flight.scn", options, out, err), scenario::FLIGHT_PASSED) << err.str();
+        return out.str();
+    };
+    const std::string on_a_terminal = fly_on(true);
+    EXPECT_THAT(on_a_terminal, HasSubstr("tick      0  line 3: run 64\n\rline 3: run 64: tick 16 of 64 (25 %)\033[K"));
+    EXPECT_THAT(on_a_terminal, HasSubstr("\r\033[Ktick     64  line 4: expect CLOCK 3 = 0: ok"));
+    const std::string into_a_pipe = fly_on(false);
+    EXPECT_THAT(into_a_pipe, HasSubstr("tick     64  line 4: expect CLOCK 3 = 0: ok"));
+    EXPECT_THAT(into_a_pipe, Not(HasSubstr("\r")));
 }
 
 }  // namespace
