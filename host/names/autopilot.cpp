@@ -38,12 +38,30 @@ constexpr EventRow kEvents[] = {
     {.name = "ap_approach_off",        .id = one(0x10116), .value = "0, from LOC VOR to TURN KNOB and from ILS to LOC VOR"},
     {.name = "ap_approach_hold",       .id = one(0x1010E), .value = "0, into ILS"},
 };
+
+constexpr ElementRow kElements[] = {
+    {.gauge = "AUTOPILOT1", .element = one(2), .name = "lit legends"},
+    {.gauge = "AUTOPILOT1", .element = one(3), .name = "turn knob"},
+    {.gauge = "AUTOPILOT1", .element = one(4), .name = "vertical speed wheel"},
+    {.gauge = "AUTOPILOT1", .element = one(5), .name = "pitch selector"},
+    {.gauge = "AUTOPILOT1", .element = one(6), .name = "servo switch"},
+    {.gauge = "AUTOPILOT1", .element = one(7), .name = "nav selector"},
+    {.gauge = "ALT_SEL",    .element = one(3), .name = "altitude alert light"},
+    {.gauge = "ALT_SEL",    .element = one(4), .name = "ten thousands"},
+    {.gauge = "ALT_SEL",    .element = one(5), .name = "thousands"},
+    {.gauge = "ALT_SEL",    .element = one(6), .name = "hundreds"},
+    {.gauge = "ALT_SEL60",  .element = one(3), .name = "altitude alert light"},
+    {.gauge = "ALT_SEL60",  .element = one(4), .name = "ten thousands"},
+    {.gauge = "ALT_SEL60",  .element = one(5), .name = "thousands"},
+    {.gauge = "ALT_SEL60",  .element = one(6), .name = "hundreds"},
+    {.gauge = "ALT_WARN",   .element = one(2), .name = "altitude alert light"},
+};
 // clang-format on
 
 }  // namespace
 
 AreaNames autopilot_names() {
-    return {.area = "autopilot", .variables = kVariables, .events = kEvents, .elements = {}};
+    return {.area = "autopilot", .variables = kVariables, .events = kEvents, .elements = kElements};
 }
 
 }  // namespace vorlan::names
