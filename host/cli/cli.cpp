@@ -57,7 +57,7 @@ constexpr CommandInfo COMMANDS[] = {
      .takes_gauges = true},
     {.name         = "run",
      .synopsis     = "run [--module FILE] [--panel CFG] [--frames N] [--set ID=VALUE]... GAUGE...\n"
-                     "       panelhost run [--module FILE] [--panel CFG] [--set ID=VALUE]... SCENARIO",
+                     "       panelhost run [--module FILE] [--panel CFG] [--pictures DIR] [--set ID=VALUE]... SCENARIO",
      .summary      = "place gauges and run frames, or fly a scenario",
      .description  = "With gauge names: places the gauges of the panel configuration, if one is\n"
                      "given, then the gauges named, in that order (a gauge placed twice is labelled\n"
@@ -72,7 +72,8 @@ constexpr CommandInfo COMMANDS[] = {
                      "tick the commands, the key events with their values and names, the sounds\n"
                      "asked for, the lamps coming on and going off, and each expectation's result.\n"
                      "Exit status 1 when an expectation fails (each is named with its line), 2 for\n"
-                     "a bad scenario or panel configuration (every error with its line).\n",
+                     "a bad scenario or panel configuration (every error with its line). A snapshot\n"
+                     "line draws the panel into a PNG file in the pictures folder.\n",
      .takes_frames   = true,
      .takes_set      = true,
      .takes_gauges   = true,
@@ -139,7 +140,9 @@ void print_options(std::ostream& out, const CommandInfo& command) {
     if (command.takes_panel && command.takes_scenario)
         out << "  --panel CFG     a panel configuration ([Window00] ... with gaugeNN=Vorlan!NAME, X, Y\n"
             << "                  lines): its gauges are placed first; for a scenario, in place of its\n"
-            << "                  own panel line\n";
+            << "                  own panel line\n"
+            << "  --pictures DIR  where a scenario's snapshots are written, SCENARIO-NAME.png\n"
+            << "                  (default: pictures/ in the current folder)\n";
     if (command.takes_frames)
         out << "  --frames N      how many frames to run: a whole decimal number from 0 to " << MAX_FRAMES
             << " (default 3)\n";
@@ -255,7 +258,7 @@ Options parse(const std::vector<std::string>& args) {
     const CommandInfo* command = find_command(options.command);
     if (!command) throw UsageError("unknown command '" + options.command + "'");
 
-    bool module_given = false, frames_given = false, output_given = false;
+    bool module_given = false, frames_given = false, output_given = false, pictures_given = false;
     for (size_t i = 1; i < args.size(); ++i) {
         std::string arg = args[i], value;
         bool        has_value = false;
@@ -284,6 +287,11 @@ Options parse(const std::vector<std::string>& args) {
             if (options.panel) throw UsageError("--panel is given twice");
             options.panel = next();
             if (options.panel->empty()) throw UsageError("--panel needs a file name");
+        } else if (arg == "--pictures" && command->takes_scenario) {
+            if (pictures_given) throw UsageError("--pictures is given twice");
+            pictures_given   = true;
+            options.pictures = next();
+            if (options.pictures.empty()) throw UsageError("--pictures needs a folder");
         } else if (arg == "--set" && command->takes_set) {
             const std::string assignment = next();
             const size_t      equals     = assignment.find('=');
@@ -315,6 +323,8 @@ Options parse(const std::vector<std::string>& args) {
             throw UsageError("run flies a scenario or places gauges, not both: '" + options.scenario.string() +
                              "' is a scenario file and '" + options.gauges.front() + "' a gauge name");
         if (frames_given) throw UsageError("--frames is for placed gauges: a scenario says how long it runs");
+    } else if (pictures_given) {
+        throw UsageError("--pictures is for a scenario's snapshots, and no scenario file is given");
     }
     if (!options.help && command->takes_output && command->takes_panel) {
         if (options.panel && !options.gauges.empty())

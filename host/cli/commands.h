@@ -27,6 +27,7 @@ struct Options {
     std::filesystem::path                    output;    // render, sheet: the PNG file
     std::optional<std::filesystem::path>     panel;     // run, render: a panel configuration
     std::filesystem::path                    scenario;  // run: a scenario file, in place of gauges
+    std::filesystem::path                    pictures = "pictures";  // run: where a scenario's snapshots go
     std::vector<std::string>                 words;     // names: what to list
     bool                                     terminal = false;  // standard output is a terminal
 };

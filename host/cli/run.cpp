@@ -10,6 +10,9 @@
 #include "host/names/names.h"
 #include "host/panel/panel.h"
 #include "host/scenario/runner.h"
+#if VORLAN_HAVE_RENDER
+#include "host/render/render.h"
+#endif
 
 namespace vorlan::cli {
 namespace {
@@ -156,12 +159,23 @@ int run(const Options& options, std::ostream& out) {
 }
 
 int fly(const Options& options, std::ostream& out, std::ostream& err) {
+    scenario::Snapshot snapshot;
+#if VORLAN_HAVE_RENDER
+    // The whole panel, each window below the one before, as the last frame drew it.
+    snapshot = [folder = options.pictures, stem = options.scenario.stem().string()](
+                   Panel& panel, const std::vector<config::PlacedWindow>&, const std::string& name) {
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path file = folder / (stem + "-" + name + ".png");
+        render::write_png(render::render_panel(panel), file);
+        return file.string();
+    };
+#endif
     scenario::RunOptions flight{.module         = options.module,
                                 .panel          = options.panel,
                                 .sets           = options.sets,
                                 .progress       = options.terminal,
                                 .progress_after = std::chrono::milliseconds(200),
-                                .snapshot       = {}};
+                                .snapshot       = snapshot};
     const int status = scenario::run_scenario(options.scenario, flight, out, err);
     return status == scenario::FLIGHT_BAD ? EXIT_BAD_INPUT : status == scenario::FLIGHT_FAILED ? EXIT_FAILED : EXIT_OK;
 }

@@ -455,10 +455,15 @@ void Flight::execute(const Command& c) {
             break;
         }
         case Command::snapshot:
-            if (options_.snapshot) {
-                timeline_.line(tick(), line + c.text + ": written to " + options_.snapshot(panel_, windows_, c.path));
-            } else {
+            if (!options_.snapshot) {
                 timeline_.line(tick(), line + c.text + ": not taken: this build has no renderer");
+                break;
+            }
+            try {
+                timeline_.line(tick(), line + c.text + ": written to " + options_.snapshot(panel_, windows_, c.path));
+            } catch (const std::exception& error) {
+                timeline_.line(tick(), line + c.text + ": FAILED: " + error.what());
+                fail(c, error.what());
             }
             break;
         default:

@@ -20,8 +20,8 @@
 namespace vorlan::scenario {
 
 // Takes a picture of the panel for a snapshot line and says where it wrote
-// it; the renderer provides it. Without one, a snapshot is noted in the
-// timeline and nothing is written.
+// it (or throws what went wrong); the renderer provides it. Without one, a
+// snapshot is noted in the timeline and nothing is written.
 using Snapshot = std::function<std::string(Panel& panel, const std::vector<config::PlacedWindow>& windows,
                                            const std::string& name)>;
 

@@ -360,6 +360,11 @@ Command command(Words& words) {
     } else if (verb == "snapshot") {
         c.kind = Command::snapshot;
         c.path = words.take("a name for the picture");
+        // The name becomes part of a file name: nothing in it may lead elsewhere.
+        if (c.path.empty() || !std::all_of(c.path.begin(), c.path.end(), [](char ch) {
+                return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '-';
+            }))
+            throw Bad{"a picture's name is letters, digits, '_' and '-', not '" + c.path + "'"};
         words.end("snapshot NAME");
     } else {
         throw Bad{"'" + verb + "' is no command: a line is one of panel, place, set, ramp, click, hold, drag, run, "

@@ -13,7 +13,7 @@
 //   run TIME                            TIME: N, N ticks, N s or N min (18 ticks a second)
 //   run until CONDITION within TIME
 //   expect CONDITION
-//   snapshot NAME                       a picture of the panel
+//   snapshot NAME                       a picture of the panel (NAME: letters, digits, _ and -)
 //
 // Conditions:
 //   LABEL ELEMENT OP NUMBER [within TOLERANCE]   the value an element shows (OP: = != < <= > >=)

@@ -1,7 +1,10 @@
 // Panel configurations: a configuration places its gauges where it says,
 // window by window; every error names the file and the line, all of them at
 // once, and nothing is placed from a configuration with errors.
+#include <cmath>
+
 #include "host/config/panel_config.h"
+#include "host/panel/bitmaps.h"
 #include "panelhost_run.h"
 #include "support.h"
 
@@ -58,14 +61,21 @@ TEST(PanelConfig, PlacesEachWindowsGaugesWhereItSays) {
         const PlacementView& view = placed[static_cast<size_t>(id.index)];
         return std::tuple{view.label, view.x, view.y, view.width, view.height};
     };
-    // In the order of the gauge numbers; a gauge in two windows is two
-    // placements; a width alone keeps the background's proportions.
+    // In the order of the gauge numbers, each window below the one before; a
+    // gauge in two windows is two placements; no size keeps the background's,
+    // a width alone its proportions.
+    const BitmapSize clock    = bitmap_size(panel.art_folder(), 8960);
+    const BitmapSize quadrant = bitmap_size(panel.art_folder(), 9360);
+    ASSERT_GT(clock.width, 0);
+    EXPECT_EQ(windows[0].y, 0);
+    EXPECT_EQ(windows[1].y, 480 + config::WINDOW_GAP);
     ASSERT_EQ(windows[0].placements.size(), 2u);
-    EXPECT_EQ(at(windows[0].placements[0]), std::tuple("CLOCK#1", 400, 8, 310, 300));
+    EXPECT_EQ(at(windows[0].placements[0]), std::tuple("CLOCK#1", 400, 8, clock.width, clock.height));
     EXPECT_EQ(at(windows[0].placements[1]), std::tuple("BATTERYSW", 10, 20, 25, 61));
     ASSERT_EQ(windows[1].placements.size(), 2u);
-    EXPECT_EQ(at(windows[1].placements[0]), std::tuple("CLOCK#2", 5, 6, 155, 150));
-    EXPECT_EQ(at(windows[1].placements[1]), std::tuple("THROTTLE_QUAD", -10, 0, 625, 384));
+    EXPECT_EQ(at(windows[1].placements[0]),
+              std::tuple("CLOCK#2", 5, 490 + 6, 155, int32_t(std::lround(155.0 * clock.height / clock.width))));
+    EXPECT_EQ(at(windows[1].placements[1]), std::tuple("THROTTLE_QUAD", -10, 490, quadrant.width, quadrant.height));
     EXPECT_EQ(windows[1].width, 700);
 }
 

@@ -69,6 +69,7 @@ TEST(Cli, BadCommandLinesAreRefusedWithTheReason) {
         {"run --frames 3 flight.scn", "--frames is for placed gauges"},
         {"run --panel a.cfg --panel b.cfg CLOCK", "--panel is given twice"},
         {"list --panel a.cfg", "list takes no option --panel"},
+        {"run --pictures shots CLOCK", "--pictures is for a scenario's snapshots"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

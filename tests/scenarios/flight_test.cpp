@@ -36,8 +36,7 @@ TEST_F(Flight, APassingFlightPrintsItsTimelineAndExitsZero) {
                               "click MECH_CALL 18 18\n"
                               "run until EXTPWR_AVAIL \"ground power light\" lit within 100\n"
                               "expect variable battery_master = 1\n"
-                              "expect BATTERYSW 2 shows 13586\n"
-                              "snapshot powered\n");
+                              "expect BATTERYSW 2 shows 13586\n");
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
     for (const char* line : {
@@ -50,13 +49,35 @@ TEST_F(Flight, APassingFlightPrintsItsTimelineAndExitsZero) {
              "tick      2  sound Sound\\Vorlan_external_elec.wav\n",
              "tick     51  lamp on: EXTPWR_AVAIL 2 \"ground power light\"\n",
              "tick     51  line 11: reached after 49 ticks (shows 17251)\n",
-             "tick     51  line 14: snapshot powered: not taken: this build has no renderer\n",
              "tick     51  end: 4 checks, all held\n",
          })
         EXPECT_THAT(result.out, HasSubstr(line));
     // Not a terminal: no progress line, nothing to wipe.
     EXPECT_THAT(result.out, Not(HasSubstr("\r")));
     EXPECT_THAT(result.out, Not(HasSubstr("\033")));
+}
+
+// A snapshot draws the whole panel, each window below the one before, into
+// the pictures folder, named after the scenario and the snapshot.
+TEST_F(Flight, ASnapshotIsAPictureOfThePanel) {
+    here.write("small.cfg", "[Window00]\nsize_mm=400,400\ngauge00=Vorlan!CLOCK, 0, 0\n"
+                            "[Window01]\nsize_mm=100,60\ngauge00=Vorlan!FLOOD_SW, 0, 0\n");
+    const Result result = fly("panel small.cfg\nrun 1\nsnapshot at-the-start\n", "--pictures shots");
+    EXPECT_EQ(result.status, 0) << result.err;
+#if VORLAN_HAVE_RENDER
+    const std::filesystem::path picture = std::filesystem::path("shots") / "flight-at-the-start.png";
+    EXPECT_THAT(result.out, HasSubstr("line 3: snapshot at-the-start: written to " + picture.string() + "\n"));
+    std::ifstream in(picture, std::ios::binary);
+    std::string   head(8, '\0');
+    in.read(head.data(), 8);
+    EXPECT_EQ(head.substr(1, 3), "PNG");
+#else
+    EXPECT_THAT(result.out, HasSubstr("line 3: snapshot at-the-start: not taken: this build has no renderer\n"));
+#endif
+    // A name that would lead elsewhere is refused.
+    const Result elsewhere = fly("place CLOCK\nsnapshot ../../outside\n");
+    EXPECT_EQ(elsewhere.status, 2);
+    EXPECT_THAT(elsewhere.err, HasSubstr("flight.scn:2: a picture's name is letters, digits, '_' and '-', not '../../outside'"));
 }
 
 TEST_F(Flight, FailingLinesAreNamedWithTheirLinesAndTheFlightGoesOn) {
