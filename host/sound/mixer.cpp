@@ -63,8 +63,11 @@ std::optional<Clip> decode(const std::filesystem::path& file, int rate, std::str
     return Clip{resample(mono, info.samplerate, rate)};
 }
 
-Mixer::Mixer(std::filesystem::path root, int rate, int64_t origin_tick)
-    : root_(std::move(root)), rate_(rate), origin_tick_(origin_tick) {}
+Mixer::Mixer(std::filesystem::path root, int rate, int64_t origin_tick, int max_seconds)
+    : root_(std::move(root)),
+      rate_(rate),
+      origin_tick_(origin_tick),
+      max_samples_(static_cast<size_t>(std::max(max_seconds, 0)) * static_cast<size_t>(std::max(rate, 0))) {}
 
 std::optional<std::filesystem::path> Mixer::resolve(std::string_view path, std::string* error) const {
     std::string relative(path);
@@ -84,7 +87,10 @@ std::optional<std::filesystem::path> Mixer::resolve(std::string_view path, std::
 
 size_t Mixer::sample_of(int64_t tick) const {
     if (tick <= origin_tick_) return 0;
-    return static_cast<size_t>((tick - origin_tick_) * rate_ / kTicksPerSecond);
+    const uint64_t ticks = static_cast<uint64_t>(tick) - static_cast<uint64_t>(origin_tick_);
+    const uint64_t rate  = static_cast<uint64_t>(std::max(rate_, 1));
+    if (ticks > UINT64_MAX / rate) return SIZE_MAX;  // far beyond the longest track
+    return static_cast<size_t>(ticks * rate / kTicksPerSecond);
 }
 
 void Mixer::render(Voice& voice, size_t from, size_t to) {
@@ -111,6 +117,10 @@ void Mixer::render(Voice& voice, size_t from, size_t to) {
 }
 
 void Mixer::advance_to(size_t sample) {
+    if (sample > max_samples_) {
+        sample     = max_samples_;
+        cut_short_ = true;
+    }
     const size_t from = track_.size();
     if (sample <= from) return;
     track_.resize(sample, 0.0f);
@@ -164,6 +174,16 @@ bool Mixer::playing(uint32_t handle) const {
     return found != voices_.end() && found->second.playing;
 }
 
+bool Mixer::sounding(uint32_t handle, int64_t tick) const {
+    auto found = voices_.find(handle);
+    if (found == voices_.end() || !found->second.playing) return false;
+    const Voice& voice = found->second;
+    if (voice.looping) return true;
+    const size_t at = sample_of(tick);
+    const size_t elapsed = at > track_.size() ? at - track_.size() : 0;
+    return elapsed < voice.clip->samples.size() - voice.cursor;
+}
+
 LoadResult Mixer::apply(const Event& event) {
     switch (event.kind) {
         case EventKind::load: return load(event.tick, event.handle, event.path);
@@ -174,17 +194,28 @@ LoadResult Mixer::apply(const Event& event) {
     return {true, {}};
 }
 
+void Mixer::ring_out() {
+    size_t longest = 0;
+    for (const auto& [handle, voice] : voices_)
+        if (voice.playing && !voice.looping) longest = std::max(longest, voice.clip->samples.size() - voice.cursor);
+    advance_to(track_.size() + longest);
+}
+
+Track Mixer::track() const { return Track{.rate = rate_, .samples = track_, .cut_short = cut_short_}; }
+
 Track Mixer::finish(std::optional<int64_t> end_tick) {
-    if (end_tick) {
+    if (end_tick)
         advance_to(sample_of(*end_tick));
-    } else {
-        size_t longest = 0;
-        for (const auto& [handle, voice] : voices_)
-            if (voice.playing && !voice.looping)
-                longest = std::max(longest, voice.clip->samples.size() - voice.cursor);
-        advance_to(track_.size() + longest);
-    }
-    return Track{.rate = rate_, .samples = track_};
+    else
+        ring_out();
+    return track();
+}
+
+Track Mixer::heard_by(int64_t end_tick) const {
+    Mixer listener = *this;
+    listener.advance_to(listener.sample_of(end_tick));
+    listener.ring_out();
+    return listener.track();
 }
 
 Mix mix(const std::filesystem::path& root, std::span<const Event> events,

@@ -32,6 +32,10 @@
 //
 // Files may be mono or stereo at any sample rate: stereo is averaged to mono
 // and other rates are resampled (linearly) to the track's rate.
+//
+// Length. A track holds at most kMaxTrackSeconds; a run that goes on longer
+// (or a tick counter that jumps far ahead) is mixed up to there and the track
+// says it was cut short, rather than fill memory with hours of sound.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +52,7 @@ namespace vorlan::sound {
 
 inline constexpr int kTicksPerSecond = 18;
 inline constexpr int kTrackRate      = 22050;
+inline constexpr int kMaxTrackSeconds = 30 * 60;
 
 enum class EventKind { load, play, stop, free };
 
@@ -67,7 +72,8 @@ struct LoadResult {
 
 struct Track {
     int                rate = kTrackRate;
-    std::vector<float> samples;  // mono, full scale is 1.0
+    std::vector<float> samples;            // mono, full scale is 1.0
+    bool               cut_short = false;  // the run went on past kMaxTrackSeconds
 };
 
 // A decoded sound at the track's rate.
@@ -83,13 +89,19 @@ class Mixer {
   public:
     // root: the folder the module's relative paths start from, the one that
     // holds Sound/ (the simulator's folder; in the build, the build folder).
-    explicit Mixer(std::filesystem::path root, int rate = kTrackRate, int64_t origin_tick = 0);
+    // max_seconds: the longest track kept.
+    explicit Mixer(std::filesystem::path root, int rate = kTrackRate, int64_t origin_tick = 0,
+                   int max_seconds = kMaxTrackSeconds);
 
     LoadResult load(int64_t tick, uint32_t handle, std::string_view path);
     bool       play(int64_t tick, uint32_t handle, bool loop);  // false: nothing to play
     void       stop(int64_t tick, uint32_t handle);
     void       free(int64_t tick, uint32_t handle);
     bool       playing(uint32_t handle) const;  // as of the last call
+    // Whether the handle's sound is heard at the start of tick, given no call
+    // in between (a sound playing once may have ended by then).
+    bool       sounding(uint32_t handle, int64_t tick) const;
+    int64_t    origin_tick() const { return origin_tick_; }
 
     // Carries out one recorded call; for a load, its result.
     LoadResult apply(const Event& event);
@@ -97,6 +109,11 @@ class Mixer {
     // The track up to the start of end_tick; without one, up to the last call
     // and on until every sound playing once has ended (loops stop there).
     Track finish(std::optional<int64_t> end_tick = std::nullopt);
+    // What a listener has heard by the start of end_tick and what still rings
+    // on: the track up to there and on until every sound playing once there
+    // has ended (loops play on with them and stop where the track ends). The
+    // mixer stays as it was, so that more calls may follow.
+    Track heard_by(int64_t end_tick) const;
 
     // The file a relative path names under the root, or nullopt (and a
     // reason) for a path that is empty, absolute or leaves the root.
@@ -112,12 +129,16 @@ class Mixer {
 
     size_t sample_of(int64_t tick) const;
     void   advance_to(size_t sample);
+    void   ring_out();  // on until every sound playing once has ended; loops with them
     void   render(Voice& voice, size_t from, size_t to);
+    Track  track() const;
 
     std::filesystem::path                                    root_;
     int                                                      rate_;
     int64_t                                                  origin_tick_;
+    size_t                                                   max_samples_;
     std::vector<float>                                       track_;
+    bool                                                     cut_short_ = false;
     std::map<uint32_t, Voice>                                voices_;
     std::map<std::filesystem::path, std::shared_ptr<const Clip>> decoded_;
 };

@@ -174,6 +174,55 @@ TEST_F(MixerTest, CallsDoNotGoBackInTime) {
     EXPECT_EQ(rms(track, 10 * kTick, 30 * kTick), 0.0) << "the second play ran only until the stop";
 }
 
+TEST_F(MixerTest, WhatIsHeardSoFarLeavesTheMixerAsItWas) {
+    Mixer mixer(root());
+    ASSERT_TRUE(mixer.load(0, 1, "Sound\\tone.wav").loaded);
+    ASSERT_TRUE(mixer.load(0, 2, "Sound\\tone.wav").loaded);
+    mixer.play(0, 1, true);
+    mixer.play(15, 2, false);  // ten ticks long: over at 25
+    EXPECT_TRUE(mixer.sounding(1, 1000));
+    EXPECT_TRUE(mixer.sounding(2, 24));
+    EXPECT_FALSE(mixer.sounding(2, 25));
+
+    // To tick 20, then on while the tone that plays once rings out.
+    const Track heard = mixer.heard_by(20);
+    EXPECT_EQ(heard.samples.size(), 25 * kTick);
+    EXPECT_GT(tick_rms(heard, 24), 0.4) << "both tones, each 0.35 alone";
+
+    mixer.stop(30, 1);
+    EXPECT_FALSE(mixer.sounding(1, 30));
+    const Track later = mixer.finish(40);
+    ASSERT_EQ(later.samples.size(), 40 * kTick);
+    for (size_t i = 0; i < heard.samples.size(); ++i) ASSERT_EQ(later.samples[i], heard.samples[i]) << i;
+    EXPECT_GT(tick_rms(later, 29), 0.3);
+    EXPECT_EQ(rms(later, 30 * kTick, later.samples.size()), 0.0);
+}
+
+TEST_F(MixerTest, ATrackStopsGrowingAtItsLongest) {
+    const struct {
+        const char* what;
+        int64_t     last_tick;
+        size_t      samples;
+        bool        cut_short;
+    } cases[] = {
+        {"within it",                  35,            35 * kTick, false},
+        {"past it",                    37,            36 * kTick, true},
+        {"a counter that jumps ahead", 4'000'000'000, 36 * kTick, true},
+        {"as far as it can",           INT64_MAX,     36 * kTick, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mixer mixer(root(), kTrackRate, 0, /*max_seconds=*/2);
+        ASSERT_TRUE(mixer.load(0, 1, "Sound\\tone.wav").loaded);
+        mixer.play(0, 1, true);
+        mixer.stop(c.last_tick, 1);
+        const Track track = mixer.finish();
+        EXPECT_EQ(track.samples.size(), c.samples);
+        EXPECT_EQ(track.cut_short, c.cut_short);
+        EXPECT_GT(tick_rms(track, static_cast<int64_t>(c.samples / kTick) - 1), 0.3);
+    }
+}
+
 TEST_F(MixerTest, DecodesStereoAndOtherRatesToTheTracksRate) {
     std::string error;
     const auto  clip = decode(root() / "Sound" / "stereo44k.wav", kTrackRate, &error);
