@@ -125,6 +125,23 @@ class Panel {
     void script_sound_load(int32_t result);
     void script_sound_play(int32_t result);
 
+    // ------------------------------------------------------------ the sound track
+
+    // Whether this build's sound library mixes (the Windows one records the
+    // calls only).
+    static bool can_mix_sound();
+    // From now on the panel's sound library finds the module's wave files
+    // under folder (the one that holds Sound/), decodes them and mixes every
+    // sound that plays into one track: a file that is missing or no audio
+    // fails to load and its slot stays silent. Given before the first sound
+    // call (before start); a PanelError when it comes later or when this
+    // build cannot mix.
+    void set_sound_folder(const std::filesystem::path& folder);
+    // What has been heard by the end of the current tick, and what still
+    // rings on from it (see FSSound's mixer); the panel goes on mixing. A
+    // PanelError without a sound folder.
+    SoundTrack sound_track() const;
+
     // Called through the service table.
     void read_into(SimVar& var) const;
 
@@ -154,5 +171,9 @@ class Panel {
     int                                  frames_per_tick_ = 1;
     uint32_t                             frames_run_      = 0;
 };
+
+// Writes a track as a 16-bit mono WAV file. False, and the reason, when the
+// file cannot be written or this build cannot write sound.
+bool write_sound_track(const std::filesystem::path& file, const SoundTrack& track, std::string* error);
 
 }  // namespace vorlan

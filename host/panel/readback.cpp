@@ -19,7 +19,8 @@ std::vector<SoundCall> calls_of(const FSSoundLibrary* library) {
                          .result = call.result,
                          .handle = call.handle,
                          .frame  = call.frame,
-                         .tick   = call.tick});
+                         .tick   = call.tick,
+                         .error  = call.error ? call.error : ""});
     }
     return calls;
 }

@@ -160,12 +160,28 @@ struct SoundCall {
     uint32_t    handle;
     uint32_t    frame = 0;
     uint32_t    tick  = 0;
+    std::string error = {};  // why a load failed, when a mixing library can tell
 };
 
 struct Play {
     std::string path;
     int32_t     loop;
     friend bool operator==(const Play&, const Play&) = default;
+};
+
+// What a panel's sound library mixed: every sound that played, in one mono
+// track at rate samples a second, full scale 1.0. Sample 0 is the start of
+// origin_tick; tick T begins at sample_at(T) (18 ticks a second).
+struct SoundTrack {
+    int                rate        = 0;
+    uint32_t           origin_tick = 0;
+    bool               cut_short   = false;  // the run went on past the longest track kept
+    std::vector<float> samples;
+
+    size_t sample_at(uint32_t tick) const {
+        return tick <= origin_tick ? 0 : static_cast<size_t>(int64_t{tick - origin_tick} * rate / 18);
+    }
+    double seconds() const { return rate > 0 ? static_cast<double>(samples.size()) / rate : 0.0; }
 };
 
 }  // namespace vorlan
