@@ -24,9 +24,12 @@ inline double rms(const Track& track, size_t from, size_t to) {
 
 inline double tick_rms(const Track& track, int64_t tick) { return rms(track, tick * kTick, (tick + 1) * kTick); }
 
-// Samples at which the sound rises out of a tenth of a second of quiet,
-// measured on a 5 ms energy envelope.
-inline std::vector<size_t> onsets(const Track& track) {
+// Samples at which the sound rises above rise out of a tenth of a second of
+// quiet (below 0.005), measured on a 5 ms energy envelope. A voice that opens
+// on a soft consonant ("five", "thirty") takes some milliseconds to reach
+// the default; where the quiet between sounds is silence, a rise just above
+// the quiet finds its first sound.
+inline std::vector<size_t> onsets(const Track& track, double rise = 0.02) {
     const size_t        window = 110, quiet_needed = 2205;
     std::vector<size_t> found;
     double              sum   = 0;
@@ -38,7 +41,7 @@ inline std::vector<size_t> onsets(const Track& track) {
         const double level = std::sqrt(std::max(0.0, sum) / window);
         quiet = level < 0.005 ? quiet + 1 : 0;
         if (quiet >= quiet_needed) armed = true;
-        if (armed && level > 0.02) {
+        if (armed && level > rise) {
             found.push_back(i);
             armed = false;
         }

@@ -1,53 +1,10 @@
 // An approach flown to the ground with power: what the radio altimeter
 // calls out, in order, and at which height each call is first asked for.
-#include <cmath>
-
+#include "warnings/approach.h"
 #include "warnings/warnings_bench.h"
 
 namespace vorlan::warnings {
 namespace {
-
-// The approach, in one place: from a radio height, legs of steady sink, each
-// down to the height where the next begins, then on the ground at rest. The
-// height falls tick by tick (18 ticks a second); the decision height is set
-// before the descent begins.
-struct Leg {
-    double down_to_ft;
-    double sink_fpm;
-};
-
-struct Approach {
-    double           from_ft;
-    double           decision_height_ft;
-    std::vector<Leg> legs;
-};
-
-const Approach kApproach = {
-    .from_ft            = 2600,
-    .decision_height_ft = 200,
-    .legs               = {{.down_to_ft = 100, .sink_fpm = 720}, {.down_to_ft = 0, .sink_fpm = 360}},
-};
-
-// The radio height and vertical speed of the approach at each tick from its
-// start, until it stands on the ground.
-struct Flown {
-    double feet;
-    double feet_per_minute;  // negative descending
-};
-
-std::vector<Flown> fly_out(const Approach& approach) {
-    std::vector<Flown> ticks;
-    double             feet = approach.from_ft;
-    for (const Leg& leg : approach.legs) {
-        const double feet_per_tick = leg.sink_fpm / 60.0 / TICKS_PER_SECOND;
-        while (feet > leg.down_to_ft) {
-            ticks.push_back({feet, -leg.sink_fpm});
-            feet = std::max(leg.down_to_ft, feet - feet_per_tick);
-        }
-    }
-    ticks.push_back({0.0, 0.0});
-    return ticks;
-}
 
 // A callout as the pilot hears it: first asked for while the altimeter
 // showed this height, and asked for again on each update while its window

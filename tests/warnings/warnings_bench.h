@@ -3,6 +3,7 @@
 // hears there.
 #pragma once
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -38,8 +39,10 @@ struct WarningsBench : Cockpit {
     // CLOCK and RADALT1, then the gauges, in this order: the warnings draw
     // after the altimeter and see this frame's radio altitude. Started with
     // power or without, one frame drawn, and the start-up's sound calls
-    // forgotten.
-    explicit WarningsBench(std::initializer_list<const char*> gauges = {}, bool powered = true) {
+    // forgotten. With a sound folder the panel mixes what it plays.
+    explicit WarningsBench(std::initializer_list<const char*> gauges = {}, bool powered = true,
+                           const std::filesystem::path& sound_folder = {}) {
+        if (!sound_folder.empty()) panel.set_sound_folder(sound_folder);
         power(powered);
         place({"CLOCK", "RADALT1"});
         place(gauges);
