@@ -31,6 +31,7 @@ struct CommandInfo {
     bool        takes_panel    = false;  // --panel FILE
     bool        takes_scenario = false;  // a scenario file in place of gauges
     bool        takes_words    = false;  // words of its own
+    bool        takes_wav      = false;  // --wav FILE, with --sound-folder DIR
     int         frames         = 3;      // when --frames is not given
 };
 
@@ -56,8 +57,8 @@ constexpr CommandInfo COMMANDS[] = {
      .takes_set    = false,
      .takes_gauges = true},
     {.name         = "run",
-     .synopsis     = "run [--module FILE] [--panel CFG] [--frames N] [--set ID=VALUE]... GAUGE...\n"
-                     "       panelhost run [--module FILE] [--panel CFG] [--pictures DIR] [--set ID=VALUE]... SCENARIO",
+     .synopsis     = "run [--module FILE] [--panel CFG] [--frames N] [--set ID=VALUE]... [--wav FILE] GAUGE...\n"
+                     "       panelhost run [--module FILE] [--panel CFG] [--pictures DIR] [--set ID=VALUE]... [--wav FILE] SCENARIO",
      .summary      = "place gauges and run frames, or fly a scenario",
      .description  = "With gauge names: places the gauges of the panel configuration, if one is\n"
                      "given, then the gauges named, in that order (a gauge placed twice is labelled\n"
@@ -73,22 +74,27 @@ constexpr CommandInfo COMMANDS[] = {
                      "asked for, the lamps coming on and going off, and each expectation's result.\n"
                      "Exit status 1 when an expectation fails (each is named with its line), 2 for\n"
                      "a bad scenario or panel configuration (every error with its line). A snapshot\n"
-                     "line draws the panel into a PNG file in the pictures folder.\n",
+                     "line draws the panel into a PNG file in the pictures folder.\n"
+                     "\n"
+                     "Either way, --wav FILE also writes the run's sound track.\n",
      .takes_frames   = true,
      .takes_set      = true,
      .takes_gauges   = true,
      .takes_panel    = true,
-     .takes_scenario = true},
+     .takes_scenario = true,
+     .takes_wav      = true},
     {.name         = "demo",
-     .synopsis     = "demo [--module FILE]",
+     .synopsis     = "demo [--module FILE] [--wav FILE]",
      .summary      = "engine 3 started on the ground, from a dark cockpit to idle",
      .description  = "Starts engine 3 on the ground as a pilot would (battery, ground power, air\n"
                      "cart, start air, START button, fuel lever) with the simulator stand-in\n"
                      "playing the engine, and prints at each step what the gauges show, the key\n"
-                     "events the simulator received and the sounds heard.\n",
+                     "events the simulator received and the sounds heard. With --wav it also writes\n"
+                     "the demo's sound track.\n",
      .takes_frames = false,
      .takes_set    = false,
-     .takes_gauges = false},
+     .takes_gauges = false,
+     .takes_wav    = true},
     {.name         = "render",
      .synopsis     = "render [--module FILE] [--frames N] [--set ID=VALUE]... (GAUGE | --panel FILE.cfg) -o FILE.png",
      .summary      = "a picture of a gauge, or of a panel configuration's gauges",
@@ -154,6 +160,14 @@ void print_options(std::ostream& out, const CommandInfo& command) {
     if (command.takes_output) out << "  -o FILE.png     the picture to write (required)\n";
     if (command.takes_panel && !command.takes_scenario)
         out << "  --panel FILE    a panel configuration whose gauges to draw, in place of a GAUGE\n";
+    if (command.takes_wav)
+        out << "  --wav FILE      also write the sound track: every sound the module plays, mixed\n"
+            << "                  from the sound pack into one 16-bit mono WAV file at 22050 Hz,\n"
+            << "                  18 ticks a second; a second play of a sound still playing lets\n"
+            << "                  it go on (Linux builds only)\n"
+            << "  --sound-folder DIR\n"
+            << "                  the folder that holds the pack's Sound/ (default: the folder of\n"
+            << "                  panelhost, where the build puts it)\n";
     out << "  -h, --help      this help\n";
 }
 
@@ -259,6 +273,7 @@ Options parse(const std::vector<std::string>& args) {
     if (!command) throw UsageError("unknown command '" + options.command + "'");
 
     bool module_given = false, frames_given = false, output_given = false, pictures_given = false;
+    bool wav_given = false, folder_given = false;
     for (size_t i = 1; i < args.size(); ++i) {
         std::string arg = args[i], value;
         bool        has_value = false;
@@ -272,13 +287,17 @@ Options parse(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
             return args[++i];
         };
+        // An option given once, naming a file or a folder.
+        auto name_once = [&](bool& given, std::filesystem::path& name, const char* what) {
+            if (given) throw UsageError(arg + " is given twice");
+            given = true;
+            name  = next();
+            if (name.empty()) throw UsageError(arg + " needs a " + what);
+        };
         if (is_help(arg) && !has_value) {
             options.help = true;
         } else if (arg == "--module") {
-            if (module_given) throw UsageError("--module is given twice");
-            module_given   = true;
-            options.module = next();
-            if (options.module.empty()) throw UsageError("--module needs a file name");
+            name_once(module_given, options.module, "file name");
         } else if (arg == "--frames" && command->takes_frames) {
             if (frames_given) throw UsageError("--frames is given twice");
             frames_given   = true;
@@ -288,10 +307,11 @@ Options parse(const std::vector<std::string>& args) {
             options.panel = next();
             if (options.panel->empty()) throw UsageError("--panel needs a file name");
         } else if (arg == "--pictures" && command->takes_scenario) {
-            if (pictures_given) throw UsageError("--pictures is given twice");
-            pictures_given   = true;
-            options.pictures = next();
-            if (options.pictures.empty()) throw UsageError("--pictures needs a folder");
+            name_once(pictures_given, options.pictures, "folder");
+        } else if (arg == "--wav" && command->takes_wav) {
+            name_once(wav_given, options.wav, "file name");
+        } else if (arg == "--sound-folder" && command->takes_wav) {
+            name_once(folder_given, options.sound_folder, "folder name");
         } else if (arg == "--set" && command->takes_set) {
             const std::string assignment = next();
             const size_t      equals     = assignment.find('=');
@@ -300,10 +320,7 @@ Options parse(const std::vector<std::string>& args) {
             options.sets.push_back(
                 {parse_variable_id(assignment.substr(0, equals)), parse_value(assignment.substr(equals + 1))});
         } else if ((arg == "-o" || arg == "--output") && command->takes_output) {
-            if (output_given) throw UsageError(arg + " is given twice");
-            output_given   = true;
-            options.output = next();
-            if (options.output.empty()) throw UsageError(arg + " needs a file name");
+            name_once(output_given, options.output, "file name");
         } else if (!arg.empty() && arg[0] == '-') {
             throw UsageError(std::string(command->name) + " takes no option " + arg);
         } else if (command->takes_scenario && is_scenario_file(arg)) {
@@ -340,6 +357,12 @@ Options parse(const std::vector<std::string>& args) {
     }
     if (!options.help && command->takes_output && !output_given)
         throw UsageError(std::string(command->name) + " needs -o FILE.png, the picture to write");
+    if (!options.help && folder_given && !wav_given)
+        throw UsageError("--sound-folder names where the sounds to mix lie: it goes with --wav");
+    if (!options.help && wav_given && !Panel::can_mix_sound())
+        throw UsageError("--wav: this Windows build of panelhost cannot write a sound track: its sound library "
+                         "records the module's sound calls but does not mix them (libsndfile is not built for "
+                         "Windows here); the Linux build's panelhost writes tracks");
     if (!module_given) options.module = module_beside_program();
     return options;
 }
@@ -374,6 +397,10 @@ int panelhost(const std::vector<std::string>& args, std::ostream& out, std::ostr
         err << "panelhost: " << error.what() << "\n";
         return EXIT_BAD_INPUT;
     } catch (const PanelError& error) {
+        out.flush();
+        err << "panelhost: " << error.what() << "\n";
+        return EXIT_BAD_INPUT;
+    } catch (const InputError& error) {
         out.flush();
         err << "panelhost: " << error.what() << "\n";
         return EXIT_BAD_INPUT;

@@ -10,10 +10,22 @@
 #include <utility>
 #include <vector>
 
+#include "host/panel/views.h"
+
+namespace vorlan {
+class Panel;
+}
+
 namespace vorlan::cli {
 
 // A command line panelhost cannot take; the message says what is wrong.
 struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Something the user named that is not there or not fit (a sound pack, a
+// folder to write in); the message names it.
+struct InputError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
@@ -29,6 +41,8 @@ struct Options {
     std::filesystem::path                    scenario;  // run: a scenario file, in place of gauges
     std::filesystem::path                    pictures = "pictures";  // run: where a scenario's snapshots go
     std::vector<std::string>                 words;     // names: what to list
+    std::filesystem::path                    wav;           // run, demo: the sound track to write, if any
+    std::filesystem::path                    sound_folder;  // the folder that holds Sound/; default beside panelhost
     bool                                     terminal = false;  // standard output is a terminal
 };
 
@@ -58,6 +72,36 @@ void print_help(std::ostream& out);
 void print_command_help(std::ostream& out, const std::string& command);
 // The short usage shown after an error.
 void print_usage(std::ostream& out, const std::string& command);
+
+// The sound track of a run, a flight or the demo when --wav asks for one.
+// Made before anything runs, it checks that the pack and the track's folder
+// are there (an InputError when not). The panel, attached before it starts,
+// then mixes from the sound folder; the track is taken before the panel
+// stops (stopping frees every sound), and written at the end with where it
+// went, how long it is and what the module asked to play in it.
+class TrackWriter {
+  public:
+    explicit TrackWriter(const Options& options);
+    bool wanted() const { return !file_.empty(); }
+    void attach(Panel& panel) const;
+    // The sound calls of the run, as they are taken from the panel.
+    void hear(const std::vector<SoundCall>& calls);
+    void take(const Panel& panel);
+    void write(std::ostream& out) const;
+
+  private:
+    // A sound asked for on consecutive ticks, from its first.
+    struct Asked {
+        uint32_t    tick;
+        uint32_t    last_tick;
+        std::string path;
+        bool        loop;
+    };
+    std::filesystem::path     file_;
+    std::filesystem::path     folder_;
+    std::vector<Asked>        asked_;
+    std::optional<SoundTrack> track_;
+};
 
 int list(const Options& options, std::ostream& out);
 int dump(const Options& options, std::ostream& out);

@@ -16,7 +16,10 @@ using namespace engine3_start;
 
 class Demo {
   public:
-    Demo(const std::filesystem::path& module, std::ostream& out) : panel_(module), out_(out) { prepare(panel_); }
+    Demo(const Options& options, std::ostream& out) : track_(options), panel_(options.module), out_(out) {
+        track_.attach(panel_);
+        prepare(panel_);
+    }
 
     // Does the step, then runs frames until it is reached; true when it was.
     bool step(int number, const Step& step) {
@@ -39,20 +42,33 @@ class Demo {
         return false;
     }
 
-    void stop() { panel_.stop(); }
+    // The track ends where the last step did: stopping frees every sound.
+    void stop() {
+        track_.take(panel_);
+        panel_.stop();
+    }
+    void write_track() { track_.write(out_); }
 
   private:
     // Key events and sounds as they happen.
     void report() {
         for (const Key& key : panel_.sim().take_keys())
             out_ << "  simulator receives key event " << names::event_text(key.event) << format(" (%d)\n", key.value);
-        for (const Play& play : panel_.take_sounds())
+        for (const Play& play : take_sounds())
             out_ << format("  sound: %s%s\n", play.path.c_str(), play.loop ? " (looping)" : "");
     }
     // While waiting, repeated events are counted and sounds told once each.
     void count_events() {
         for (const Key& key : panel_.sim().take_keys()) ++keys_[key.event];
-        for (const Play& play : panel_.take_sounds()) ++plays_[play.path + (play.loop ? " (looping)" : "")];
+        for (const Play& play : take_sounds()) ++plays_[play.path + (play.loop ? " (looping)" : "")];
+    }
+    std::vector<Play> take_sounds() {
+        const std::vector<SoundCall> calls = panel_.take_sound_calls();
+        track_.hear(calls);
+        std::vector<Play> plays;
+        for (const SoundCall& call : calls)
+            if (call.op == SOUND_PLAY) plays.push_back({call.path, call.loop});
+        return plays;
     }
     void show() {
         for (const auto& [event, times] : keys_)
@@ -71,6 +87,7 @@ class Demo {
                        engine_running(panel_) ? "yes" : "no");
     }
 
+    TrackWriter                track_;
     Panel                      panel_;
     std::ostream&              out_;
     std::map<uint32_t, int>    keys_;
@@ -80,12 +97,13 @@ class Demo {
 }  // namespace
 
 int demo(const Options& options, std::ostream& out) {
-    Demo demo(options.module, out);
+    Demo demo(options, out);
     out << "Engine 3 started on the ground, 18 ticks a second.\n";
     int number = 0, reached = 0;
     for (const Step& step : steps()) reached += demo.step(++number, step);
     demo.stop();
     out << format("\n%d of %d steps reached.\n", reached, number);
+    demo.write_track();
     return reached == number ? EXIT_OK : EXIT_FAILED;
 }
 

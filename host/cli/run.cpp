@@ -49,8 +49,9 @@ void add_element_lines(const Panel& panel, const PlacementView& placement, std::
     }
 }
 
-// Key events and sound calls, each occurrence its own slot.
-void add_event_lines(Panel& panel, std::vector<Line>& lines) {
+// Key events and sound calls, each occurrence its own slot; the track hears
+// the sound calls too.
+void add_event_lines(Panel& panel, TrackWriter& track, std::vector<Line>& lines) {
     std::map<std::string, int> seen;
     auto add = [&](std::string text) {
         const int nth = ++seen[text];
@@ -58,9 +59,15 @@ void add_event_lines(Panel& panel, std::vector<Line>& lines) {
     };
     for (const Key& key : panel.sim().take_keys())
         add("key event " + names::event_text(key.event) + format(" value %d", key.value));
-    for (const SoundCall& call : panel.take_sound_calls())
-        add(format("sound %s %s%s", op_name(call.op), call.path.c_str(),
-                   call.op == SOUND_PLAY && call.loop ? " (looping)" : ""));
+    const std::vector<SoundCall> calls = panel.take_sound_calls();
+    track.hear(calls);
+    for (const SoundCall& call : calls) {
+        std::string text = format("sound %s %s", op_name(call.op), call.path.c_str());
+        if (call.op == SOUND_PLAY && call.loop) text += " (looping)";
+        if (call.op == SOUND_LOAD && call.result != 1)
+            text += format(" failed (%d)%s%s", call.result, call.error.empty() ? "" : ": ", call.error.c_str());
+        add(text);
+    }
 }
 
 void print_lines(const std::vector<Line>& lines, std::ostream& out) {
@@ -128,7 +135,9 @@ class Trace {
 }  // namespace
 
 int run(const Options& options, std::ostream& out) {
-    Panel panel(options.module);
+    TrackWriter track(options);
+    Panel       panel(options.module);
+    track.attach(panel);
     for (const auto& [id, value] : options.sets) panel.sim().set(id, value);
     if (options.panel) config::place(panel, config::read_panel_config(*options.panel, config::gauge_names(panel.module())));
     for (const std::string& name : options.gauges) panel.place(name);
@@ -137,7 +146,7 @@ int run(const Options& options, std::ostream& out) {
     out << "start\n";
     panel.start();
     std::vector<Line> events;
-    add_event_lines(panel, events);
+    add_event_lines(panel, track, events);
     print_lines(events, out);
 
     Trace trace(out);
@@ -145,20 +154,23 @@ int run(const Options& options, std::ostream& out) {
         panel.frame();
         std::vector<Line> lines;
         for (const PlacementView& placement : placements) add_element_lines(panel, placement, lines);
-        add_event_lines(panel, lines);
+        add_event_lines(panel, track, lines);
         trace.frame(frame, panel.sim().ticks(), std::move(lines));
     }
     trace.end_run();
 
+    track.take(panel);
     panel.stop();
     out << "stop\n";
     events.clear();
-    add_event_lines(panel, events);
+    add_event_lines(panel, track, events);
     print_lines(events, out);
+    track.write(out);
     return 0;
 }
 
 int fly(const Options& options, std::ostream& out, std::ostream& err) {
+    TrackWriter        track(options);
     scenario::Snapshot snapshot;
 #if VORLAN_HAVE_RENDER
     // The whole panel, each window below the one before, as the last frame drew it.
@@ -176,7 +188,15 @@ int fly(const Options& options, std::ostream& out, std::ostream& err) {
                                 .progress       = options.terminal,
                                 .progress_after = std::chrono::milliseconds(200),
                                 .snapshot       = snapshot};
+    if (track.wanted()) {
+        flight.before_start = [&track](Panel& panel) { track.attach(panel); };
+        flight.before_stop  = [&track](const Panel& panel, const std::vector<SoundCall>& calls) {
+            track.hear(calls);
+            track.take(panel);
+        };
+    }
     const int status = scenario::run_scenario(options.scenario, flight, out, err);
+    track.write(out);
     return status == scenario::FLIGHT_BAD ? EXIT_BAD_INPUT : status == scenario::FLIGHT_FAILED ? EXIT_FAILED : EXIT_OK;
 }
 

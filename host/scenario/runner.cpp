@@ -486,10 +486,12 @@ int Flight::fly() {
     for (const Command& c : script_.commands)
         if (c.kind == Command::place) placed += " " + c.gauge;
     if (!placed.empty()) timeline_.heading("  placed:" + placed);
+    if (options_.before_start) options_.before_start(panel_);
     for (const auto& [id, value] : options_.sets) panel_.sim().set(id, value);
     for (const Command& c : script_.commands) execute(c);
     if (!started_) start();
     timeline_.finish(tick());
+    if (options_.before_stop) options_.before_stop(panel_, sounds_);
     panel_.stop();
 
     if (failures_.empty()) {

@@ -25,6 +25,12 @@ namespace vorlan::scenario {
 using Snapshot = std::function<std::string(Panel& panel, const std::vector<config::PlacedWindow>& windows,
                                            const std::string& name)>;
 
+// Told of the panel before the flight starts it (a sound folder goes in
+// here), and at the end of the flight, before the panel stops and frees its
+// sounds, with every sound call the flight saw (a sound track is taken here).
+using BeforeStart = std::function<void(Panel& panel)>;
+using BeforeStop  = std::function<void(const Panel& panel, const std::vector<SoundCall>& calls)>;
+
 struct RunOptions {
     std::filesystem::path                    module;
     std::optional<std::filesystem::path>     panel;     // in place of the scenario's panel line
@@ -32,6 +38,8 @@ struct RunOptions {
     bool                                     progress = false;  // out is a terminal: show how far a long command is
     std::chrono::milliseconds                progress_after{200};  // a command shorter than this shows none
     Snapshot                                 snapshot;
+    BeforeStart                              before_start = {};
+    BeforeStop                               before_stop  = {};
 };
 
 // Exit statuses of a flight.

@@ -70,6 +70,12 @@ TEST(Cli, BadCommandLinesAreRefusedWithTheReason) {
         {"run --panel a.cfg --panel b.cfg CLOCK", "--panel is given twice"},
         {"list --panel a.cfg", "list takes no option --panel"},
         {"run --pictures shots CLOCK", "--pictures is for a scenario's snapshots"},
+        {"list --wav a.wav", "list takes no option --wav"},
+        {"run --wav", "--wav needs a value"},
+        {"run --wav= CLOCK", "--wav needs a file name"},
+        {"demo --wav a.wav --wav b.wav", "--wav is given twice"},
+        {"run --sound-folder . CLOCK", "--sound-folder names where the sounds to mix lie: it goes with --wav"},
+        {"demo --wav a.wav --sound-folder= ", "--sound-folder needs a folder name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -150,6 +156,72 @@ TEST(Cli, RunShowsRepeatedLinesOncePerRunOfFrames) {
     EXPECT_THAT(clicked.out, HasSubstr("  STARTER_PRESS  3 needle"));
     EXPECT_EQ(count_of(clicked.out, "sound load Sound\\Vorlan_click.wav"), 2);
     EXPECT_EQ(count_of(clicked.out, "sound free Sound\\Vorlan_click.wav"), 2);
+}
+
+// The Linux panelhost mixes the sounds of a run, of a flight and of the
+// demo into a track; the Windows one says it cannot.
+TEST(Cli, WavWritesTheSoundTrack) {
+    InFolder here("vorlan-cli-wav");
+    // Above the maximum speed the clacker is asked for on every frame; its
+    // one-second passes begin at ticks 1 and 19, and the second plays out
+    // after the last frame.
+    const std::string clacking = "--set 0x16C=1 --set 0x3F=44800 --set 0x3D=400";
+    here.write("clacking.scn",
+               "place CLOCK\n"
+               "place OVRSPD_WARN\n"
+               "run 35\n"
+               "expect sound Vorlan_overspeed.wav\n");
+#if defined(_WIN32)
+    for (const std::string line : {"run --frames 3 --wav run.wav CLOCK", "run --wav run.wav clacking.scn",
+                                   "demo --wav run.wav"}) {
+        SCOPED_TRACE(line);
+        const Result refused = panelhost(words(line));
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_THAT(refused.err,
+                    HasSubstr("panelhost: --wav: this Windows build of panelhost cannot write a sound track"));
+        EXPECT_FALSE(std::filesystem::exists("run.wav"));
+    }
+#else
+    const std::string listing =
+        "\nsound track: %s, 2.1 s of 16-bit mono at 22050 Hz, from tick 0\n"
+        "  the module asked to play:\n"
+        "      0.06 s  tick      1  Sound\\Vorlan_overspeed.wav, asked for on 35 ticks in a row\n";
+    const Result run = panelhost(words("run --frames 35 " + clacking + " --wav run.wav CLOCK OVRSPD_WARN"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, testing::EndsWith(cli::format(listing.c_str(), "run.wav")));
+    EXPECT_EQ(std::filesystem::file_size("run.wav"), 44u + 37 * 1225 * 2) << "a WAV header and 37 ticks of 16 bits";
+
+    const Result flown = panelhost(words("run " + clacking + " --wav flown.wav clacking.scn"));
+    ASSERT_EQ(flown.status, 0) << flown.err;
+    EXPECT_THAT(flown.out, testing::EndsWith(cli::format(listing.c_str(), "flown.wav")));
+    EXPECT_EQ(std::filesystem::file_size("flown.wav"), std::filesystem::file_size("run.wav"));
+
+    const Result quiet = panelhost(words("run --frames 3 --wav quiet.wav FLOOD_SW"));
+    EXPECT_THAT(quiet.out, testing::EndsWith("\nsound track: quiet.wav, 0.2 s of 16-bit mono at 22050 Hz, from tick 0\n"
+                                             "  the module asked to play nothing\n"));
+
+    std::filesystem::create_directories("empty");
+    struct Case {
+        const char* line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"run --wav run.wav --sound-folder empty CLOCK",
+         "panelhost: no sound pack in empty: there is no empty/Sound (--sound-folder names the folder that holds Sound/)"},
+        {"run --wav no_such_folder/run.wav CLOCK", "panelhost: cannot write the sound track to no_such_folder/run.wav: "
+                                                   "there is no folder"},
+        {"run --wav no_such_folder/run.wav clacking.scn", "panelhost: cannot write the sound track to "
+                                                          "no_such_folder/run.wav: there is no folder"},
+        {"demo --wav empty", "panelhost: cannot write the sound track to empty: it is a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Result result = panelhost(words(c.line));
+        EXPECT_EQ(result.status, 2);
+        EXPECT_THAT(result.err, HasSubstr(c.says));
+        EXPECT_EQ(result.out, "") << "refused before anything ran";
+    }
+#endif
 }
 
 TEST(Cli, ListAndDumpReadTheRecords) {
