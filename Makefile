@@ -12,7 +12,7 @@ native:
 
 demo: native
 	$(NATIVE)/panelhost list
-	$(NATIVE)/panelhost demo
+	$(NATIVE)/panelhost demo --wav $(NATIVE)/demo-engine3-start.wav
 
 # Every suite, side by side, each in a build folder of its own: natively,
 # under the address and undefined-behaviour sanitizers, and under wine
