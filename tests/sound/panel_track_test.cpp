@@ -149,42 +149,61 @@ TEST(PanelTrack, TheSoundFolderComesBeforeTheFirstSoundCall) {
     EXPECT_THROW(panel.sound_track(), PanelError);
 }
 
-TEST(PanelTrack, TheInvertersHumUntilPowerIsLost) {
-    Panel panel;
-    panel.set_sound_folder(kPack);
-    panel.place("CLOCK");
-    panel.place("BATTERYSW");
-    panel.start();
-    panel.frame();
-    panel.click("BATTERYSW", {12, 45});  // tick 1: to battery, the hum starts
-    panel.frame(90);                     // five seconds of a one-second hum
-    EXPECT_TRUE(panel.sound_playing(kInverters));
-    panel.sim().set(kBatteryMaster, 0.0);  // power lost: the clock stops the hum at its next update
-    panel.frame(30);
-    EXPECT_FALSE(panel.sound_playing(kInverters));
-
-    const std::vector<SoundCall> calls = panel.sound_calls();
-    ASSERT_EQ(play_ticks(calls, kInverters), std::vector<uint32_t>{1});
-    // Without power the clock stops the hum on every update, before the click too.
-    uint32_t stopped = 0;
-    bool     played  = false;
-    for (const SoundCall& call : calls) {
-        if (call.op == SOUND_PLAY && call.path == kInverters) {
-            EXPECT_EQ(call.loop, 1);
-            played = true;
+// The hum, started looping when the battery switch goes to battery, sounds
+// on past its one-second file until the clock sees power lost and stops it,
+// or until the panel stops and the clock frees it.
+TEST(PanelTrack, TheInvertersHumUntilStoppedOrFreed) {
+    const struct {
+        const char* what;
+        bool        power_lost;  // or else the panel stopped
+        uint32_t    silent_from;
+        int32_t     op;
+    } cases[] = {
+        {"power lost",    true,  92, SOUND_STOP},
+        {"panel stopped", false, 91, SOUND_FREE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Panel panel;
+        panel.set_sound_folder(kPack);
+        panel.place("CLOCK");
+        panel.place("BATTERYSW");
+        panel.start();
+        panel.frame();
+        panel.click("BATTERYSW", {12, 45});  // tick 1: to battery, the hum starts
+        panel.frame(90);                     // five seconds of a one-second hum
+        EXPECT_TRUE(panel.sound_playing(kInverters));
+        if (c.power_lost) {
+            panel.sim().set(kBatteryMaster, 0.0);  // the clock stops the hum at its next update
+            panel.frame(30);
+        } else {
+            panel.stop();
         }
-        if (played && call.op == SOUND_STOP && call.path == kInverters && stopped == 0) stopped = call.tick;
-    }
-    ASSERT_EQ(stopped, 92u);
+        EXPECT_FALSE(panel.sound_playing(kInverters));
 
-    const SoundTrack track = panel.sound_track();
-    ASSERT_EQ(track.samples.size(), track.sample_at(panel.sim().ticks() + 1));
-    for (uint32_t tick = 1; tick < panel.sim().ticks() + 1; ++tick) {
-        SCOPED_TRACE(tick);
-        if (tick < stopped)
-            EXPECT_GT(sound::tick_rms(measured(track), tick), 0.02);
-        else
-            EXPECT_EQ(sound::tick_rms(measured(track), tick), 0.0);
+        // Without power the clock stops the hum on every update, before the click too.
+        const std::vector<SoundCall> calls = panel.sound_calls();
+        ASSERT_EQ(play_ticks(calls, kInverters), std::vector<uint32_t>{1});
+        uint32_t ended  = 0;
+        bool     played = false;
+        for (const SoundCall& call : calls) {
+            if (call.op == SOUND_PLAY && call.path == kInverters) {
+                EXPECT_EQ(call.loop, 1);
+                played = true;
+            }
+            if (played && call.op == c.op && call.path == kInverters && ended == 0) ended = call.tick;
+        }
+        ASSERT_EQ(ended, c.silent_from);
+
+        const SoundTrack track = panel.sound_track();
+        ASSERT_EQ(track.samples.size(), track.sample_at(panel.sim().ticks() + 1));
+        for (uint32_t tick = 1; tick < panel.sim().ticks() + 1; ++tick) {
+            SCOPED_TRACE(tick);
+            if (tick < c.silent_from)
+                EXPECT_GT(sound::tick_rms(measured(track), tick), 0.02);
+            else
+                EXPECT_EQ(sound::tick_rms(measured(track), tick), 0.0);
+        }
     }
 }
 
@@ -194,6 +213,7 @@ TEST(PanelTrack, TheInvertersHumUntilPowerIsLost) {
 TEST(PanelTrack, AWarningAskedForOnEveryUpdatePlaysOnWithoutRestarting) {
     Panel panel;
     panel.set_sound_folder(kPack);
+    panel.sim().set(VAR_TICK, 5000);  // the track starts at the first sound call's tick
     panel.sim().set(kBatteryMaster, 1.0);
     panel.sim().set(kMaxSpeed, 350 * 128.0);
     panel.sim().set(kAirspeed, 300);
@@ -209,18 +229,20 @@ TEST(PanelTrack, AWarningAskedForOnEveryUpdatePlaysOnWithoutRestarting) {
     const std::vector<SoundCall> calls = panel.sound_calls();
     const std::vector<uint32_t>  asked = play_ticks(calls, kOverspeed);
     ASSERT_EQ(asked.size(), 40u);
-    ASSERT_EQ(asked.front(), 4u);
-    ASSERT_EQ(asked.back(), 43u);
+    ASSERT_EQ(asked.front(), 5004u);
+    ASSERT_EQ(asked.back(), 5043u);
     for (const SoundCall& call : calls)
         if (call.op == SOUND_PLAY) EXPECT_EQ(call.result, 1) << "a play of a playing sound succeeds";
 
     const std::vector<float> clack = clip_of(kOverspeed);
     ASSERT_EQ(clack.size() % kTick, 0u) << "a pass of whole ticks, so that the next request follows it at once";
-    // Passes begin at ticks 4, 4 + 18 and 4 + 36: each while it was asked for.
+    // Passes begin at ticks 5004, 5022 and 5040: each while it was asked for.
     const size_t passes = (asked.back() - asked.front()) / (clack.size() / kTick) + 1;
     ASSERT_EQ(passes, 3u);
     const SoundTrack track = panel.sound_track();
-    const size_t     start = track.sample_at(asked.front());
+    EXPECT_EQ(track.origin_tick, 5000u);
+    const size_t start = track.sample_at(asked.front());
+    ASSERT_EQ(start, 4 * kTick);
     ASSERT_GE(track.samples.size(), start + passes * clack.size());
     EXPECT_EQ(sound::rms(measured(track), 0, start), 0.0);
     for (size_t i = 0; i < passes * clack.size(); ++i)
