@@ -48,7 +48,7 @@ void TrackWriter::attach(Panel& panel) const {
 void TrackWriter::hear(const std::vector<SoundCall>& calls) {
     if (!wanted()) return;
     for (const SoundCall& call : calls) {
-        if (call.op != SOUND_PLAY || call.result == 0) continue;
+        if (call.op != SOUND_PLAY) continue;
         Asked* going = nullptr;
         for (Asked& asked : asked_)
             if (asked.path == call.path && asked.loop == (call.loop != 0) && call.tick - asked.last_tick <= 1)
