@@ -199,10 +199,11 @@ TEST(PanelTrack, TheInvertersHumUntilStoppedOrFreed) {
         ASSERT_EQ(track.samples.size(), track.sample_at(panel.sim().ticks() + 1));
         for (uint32_t tick = 1; tick < panel.sim().ticks() + 1; ++tick) {
             SCOPED_TRACE(tick);
-            if (tick < c.silent_from)
+            if (tick < c.silent_from) {
                 EXPECT_GT(sound::tick_rms(measured(track), tick), 0.02);
-            else
+            } else {
                 EXPECT_EQ(sound::tick_rms(measured(track), tick), 0.0);
+            }
         }
     }
 }
@@ -231,8 +232,11 @@ TEST(PanelTrack, AWarningAskedForOnEveryUpdatePlaysOnWithoutRestarting) {
     ASSERT_EQ(asked.size(), 40u);
     ASSERT_EQ(asked.front(), 5004u);
     ASSERT_EQ(asked.back(), 5043u);
-    for (const SoundCall& call : calls)
-        if (call.op == SOUND_PLAY) EXPECT_EQ(call.result, 1) << "a play of a playing sound succeeds";
+    for (const SoundCall& call : calls) {
+        if (call.op == SOUND_PLAY) {
+            EXPECT_EQ(call.result, 1) << "a play of a playing sound succeeds";
+        }
+    }
 
     const std::vector<float> clack = clip_of(kOverspeed);
     ASSERT_EQ(clack.size() % kTick, 0u) << "a pass of whole ticks, so that the next request follows it at once";
