@@ -98,8 +98,17 @@ Module::Module(const std::filesystem::path& file, bool private_copy) : file_(fil
         throw LoadError(file.string() + ": not a gauge module: it exports no " + missing);
     }
     // The service table goes in before any call into the module.
-    for (ImportEntry* entry = &imports_->host; entry->id != 0; ++entry)
-        if (entry->id == IMPORT_HOST_SERVICES) entry->services = &services_;
+    ImportEntry* entries = &imports_->host;
+    size_t       count   = 0;
+    while (count < MAX_IMPORT_ENTRIES && entries[count].id != 0) ++count;
+    if (count == MAX_IMPORT_ENTRIES) {
+        close_library(library_);
+        if (!copy_.empty()) std::filesystem::remove(copy_, ec);
+        throw LoadError(file.string() + ": not a gauge module: its ImportTable does not end within " +
+                        std::to_string(MAX_IMPORT_ENTRIES) + " entries");
+    }
+    for (size_t i = 0; i < count; ++i)
+        if (entries[i].id == IMPORT_HOST_SERVICES) entries[i].services = &services_;
 }
 
 Module::~Module() {
@@ -109,10 +118,15 @@ Module::~Module() {
 }
 
 std::vector<GaugeHeader*> Module::gauges() const {
+    // Another module's list may be longer than ours: it is read as far as
+    // its own null pointer, not as far as our record's room.
+    GaugeHeader* const* entries = linkage_->gauges;
     std::vector<GaugeHeader*> list;
-    for (GaugeHeader* gauge : linkage_->gauges) {
-        if (!gauge) break;
-        list.push_back(gauge);
+    for (size_t i = 0; entries[i]; ++i) {
+        if (i == MAX_GAUGES)
+            throw LoadError(file_.string() + ": its gauge list does not end within " + std::to_string(MAX_GAUGES) +
+                            " gauges");
+        list.push_back(entries[i]);
     }
     return list;
 }

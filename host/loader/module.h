@@ -30,7 +30,8 @@ class Module {
     ModuleLinkage&               linkage() const { return *linkage_; }
     ImportTable&                 imports() const { return *imports_; }
 
-    // The gauges of the Linkage list, in table order.
+    // The gauges of the Linkage list, in table order, up to the null pointer
+    // that ends it; a LoadError when there is none within MAX_GAUGES.
     std::vector<GaugeHeader*> gauges() const;
     // The gauge registered under name, or null.
     GaugeHeader* find(const std::string& name) const;
@@ -46,6 +47,12 @@ class Module {
     ImportTable*          imports_ = nullptr;
     HostServices          services_{};
 };
+
+// A module's gauge list has at most this many entries before its null
+// pointer, and its import table this many before its {0, null}: a list that
+// runs on is no list.
+inline constexpr size_t MAX_GAUGES        = 4096;
+inline constexpr size_t MAX_IMPORT_ENTRIES = 64;
 
 // Where the built module lies: beside the running program.
 std::filesystem::path module_beside_program();

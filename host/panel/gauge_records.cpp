@@ -32,10 +32,14 @@ SourceRecord source(const char* axis, const SimVar& var, UpdateFn update) {
     return {.axis = axis, .sim_var = var.id, .has_update = update != nullptr};
 }
 
-void read_kind(Element* element, ElementRecord& record) {
+void read_kind(const GaugeHeader& gauge, Element* element, ElementRecord& record) {
     switch (element->kind) {
         case KIND_NEEDLE: {
             const auto* needle = reinterpret_cast<const Needle*>(element);
+            if (needle->table && needle->table_rows > MAX_RECORD_ROWS)
+                throw PanelError("gauge '" + gauge_name(gauge) + "': element " + std::to_string(record.number) +
+                                 " names a table of " + std::to_string(needle->table_rows) +
+                                 " rows; no dial has more than " + std::to_string(MAX_RECORD_ROWS));
             record.sources              = {source("value", needle->source, needle->update)};
             record.table                = calibrate(*needle);
             record.max_degrees_per_tick = needle->max_degrees_per_tick;
@@ -135,7 +139,7 @@ GaugeRecords read_records(const GaugeHeader& gauge) {
                 throw PanelError("gauge '" + records.name + "': a failure list does not end");
             record.failures.push_back(*failure);
         }
-        read_kind(element, record);
+        read_kind(gauge, element, record);
         records.elements.push_back(std::move(record));
     }
 

@@ -5,8 +5,10 @@
 namespace vorlan {
 namespace {
 
+// In 64 bits: a box at the edge of the 32-bit range must not wrap round.
 bool hits(const MouseArea& row, MousePoint p) {
-    return row.x <= p.x && p.x < row.x + row.width && row.y <= p.y && p.y < row.y + row.height;
+    const int64_t right = int64_t{row.x} + row.width, bottom = int64_t{row.y} + row.height;
+    return row.x <= p.x && p.x < right && row.y <= p.y && p.y < bottom;
 }
 
 }  // namespace
@@ -22,13 +24,13 @@ void Panel::act(const MouseArea& row, MousePoint point, uint32_t flags) {
 
 bool Panel::press(const std::string& name, MousePoint point) { return press(placement(name), point); }
 
-bool Panel::press(PlacementId placement, MousePoint point) {
+bool Panel::press(PlacementId placement, MousePoint point, uint32_t flags) {
     release();
     Placed& gauge = placed(placement);
     Binding bound(*this);
     for (const MouseArea* row : gauge.clickable) {
         if (!hits(*row, point)) continue;
-        act(*row, point, MOUSE_LEFT_CLICK);
+        act(*row, point, flags);
         held_ = Held{.row = row, .point = point};
         return true;
     }
@@ -46,8 +48,8 @@ void Panel::release() { held_.reset(); }
 
 bool Panel::click(const std::string& name, MousePoint point) { return click(placement(name), point); }
 
-bool Panel::click(PlacementId placement, MousePoint point) {
-    const bool hit = press(placement, point);
+bool Panel::click(PlacementId placement, MousePoint point, uint32_t flags) {
+    const bool hit = press(placement, point, flags);
     release();
     return hit;
 }

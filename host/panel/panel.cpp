@@ -1,6 +1,7 @@
 // Making a panel, placing gauges, and the order of service calls.
 #include "host/panel/panel.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "host/panel/placed.h"
@@ -35,16 +36,22 @@ Panel::Binding::~Binding() {
 }
 
 Panel::Panel(const std::filesystem::path& module_file)
-    : module_(std::make_unique<Module>(module_file, /*private_copy=*/true)),
-      art_folder_(art_folder_of(module_file)),
-      sounds_(fssound_create()) {
+    : Panel(std::make_shared<Module>(module_file, /*private_copy=*/true)) {}
+
+Panel::Panel(std::shared_ptr<Module> module)
+    : module_(std::move(module)), art_folder_(art_folder_of(module_->file())), sounds_(fssound_create()) {
     module_->services().read_sim_var   = host_read_sim_var;
     module_->services().send_key_event = host_send_key_event;
 }
 
 Panel::~Panel() { fssound_destroy(sounds_); }
 
-void Panel::read_into(SimVar& var) const { var.value = sim_.get(var.id); }
+void Panel::read_into(SimVar& var) const {
+    var.value = sim_.get(var.id);
+    if (!noting_reads_) return;
+    const auto at = std::lower_bound(variables_read_.begin(), variables_read_.end(), var.id);
+    if (at == variables_read_.end() || *at != var.id) variables_read_.insert(at, var.id);
+}
 
 // ---------------------------------------------------------------- placing
 
@@ -71,8 +78,9 @@ PlacementId Panel::add(GaugeHeader& header, int32_t x, int32_t y, int32_t width,
     gauge->records  = read_records(header);
     gauge->views.resize(gauge->elements.size());
     gauge->turns.resize(gauge->elements.size());
-    for (const MouseArea* row = header.mouse_areas; row && row->kind != MOUSE_END; ++row)
-        if (row->kind == MOUSE_CHILD) gauge->clickable.push_back(row);
+    // The rows read_records found, end row last: no further.
+    for (size_t i = 0; i < gauge->records.mouse.size(); ++i)
+        if (header.mouse_areas[i].kind == MOUSE_CHILD) gauge->clickable.push_back(&header.mouse_areas[i]);
 
     // Loading a background bitmap: its size goes at the start of the image data.
     for (Element* element : gauge->elements) {

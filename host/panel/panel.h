@@ -33,6 +33,10 @@ class Panel {
     // Loads a private copy of the module, so each panel starts from the
     // module's initial state.
     explicit Panel(const std::filesystem::path& module_file = module_beside_program());
+    // A panel on a module already loaded, its variables as they stand: for
+    // a caller that loads the module once and sets its data back itself
+    // (the fuzzer, whose coverage counters live in the one copy it loaded).
+    explicit Panel(std::shared_ptr<Module> module);
     ~Panel();
     Panel(const Panel&)            = delete;
     Panel& operator=(const Panel&) = delete;
@@ -88,11 +92,13 @@ class Panel {
     // pixels. A press on a repeating row calls again every repeat_frames
     // frames while held; a move while pressed on a moving row calls again
     // with the new point. A click that hits no row does nothing and returns
-    // false. Name-addressed calls address the gauge's first placement.
+    // false. Name-addressed calls address the gauge's first placement. The
+    // row's function is given the event's flags: a left click unless the
+    // caller says otherwise (the simulator passes other buttons' flags too).
     bool click(const std::string& name, MousePoint point);
-    bool click(PlacementId placement, MousePoint point);
+    bool click(PlacementId placement, MousePoint point, uint32_t flags = MOUSE_LEFT_CLICK);
     bool press(const std::string& name, MousePoint point);
-    bool press(PlacementId placement, MousePoint point);
+    bool press(PlacementId placement, MousePoint point, uint32_t flags = MOUSE_LEFT_CLICK);
     void move_to(MousePoint point);
     void release();
     static constexpr int repeat_frames = 3;
@@ -111,6 +117,8 @@ class Panel {
     // The placement's records as the host read them when it was placed.
     const GaugeRecords& records(const std::string& name) const;
     const GaugeRecords& records(PlacementId placement) const;
+    // The header the placement was placed from, to read its records again.
+    const GaugeHeader&  header(PlacementId placement) const;
 
     // Everything the module asked of the sound library since the panel was
     // made, or since the last take.
@@ -145,6 +153,12 @@ class Panel {
     // Called through the service table.
     void read_into(SimVar& var) const;
 
+    // While on, the panel notes every simulator variable the module reads,
+    // itself or through its elements' sources: what a validator turns
+    // hostile. The ids come in ascending order, each once.
+    void                         note_variables_read(bool on) { noting_reads_ = on; }
+    const std::vector<uint32_t>& variables_read() const { return variables_read_; }
+
   private:
     struct Placed;
     struct Held {
@@ -162,7 +176,7 @@ class Panel {
     void          draw_element(Placed& gauge, size_t index);
     void          act(const MouseArea& row, MousePoint point, uint32_t flags);
 
-    std::unique_ptr<Module>              module_;
+    std::shared_ptr<Module>              module_;
     std::filesystem::path                art_folder_;
     Sim                                  sim_;
     FSSoundLibrary*                      sounds_ = nullptr;
@@ -170,6 +184,8 @@ class Panel {
     std::optional<Held>                  held_;
     int                                  frames_per_tick_ = 1;
     uint32_t                             frames_run_      = 0;
+    bool                                 noting_reads_    = false;
+    mutable std::vector<uint32_t>        variables_read_;
 };
 
 // Writes a track as a 16-bit mono WAV file. False, and the reason, when the

@@ -53,6 +53,8 @@ const GaugeRecords& Panel::records(const std::string& name) const { return recor
 
 const GaugeRecords& Panel::records(PlacementId placement) const { return placed(placement).records; }
 
+const GaugeHeader& Panel::header(PlacementId placement) const { return *placed(placement).header; }
+
 std::vector<SoundCall> Panel::sound_calls() const { return calls_of(sounds_); }
 std::vector<Play>      Panel::sounds() const { return plays_of(sound_calls()); }
 
