@@ -2,11 +2,13 @@
 // of errors.
 #include "host/cli/cli.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <exception>
+#include <thread>
 
 #include "host/cli/commands.h"
 #include "host/config/panel_config.h"
@@ -33,6 +35,7 @@ struct CommandInfo {
     bool        takes_words    = false;  // words of its own
     bool        takes_wav      = false;  // --wav FILE, with --sound-folder DIR
     int         frames         = 3;      // when --frames is not given
+    bool        validates      = false;  // takes the module as its argument, and validate's options
 };
 
 // clang-format off
@@ -131,6 +134,21 @@ constexpr CommandInfo COMMANDS[] = {
      .takes_set    = false,
      .takes_gauges = false,
      .takes_words  = true},
+    {.name         = "validate",
+     .synopsis     = "validate [MODULE] [--seed N] [--rounds N] [--gauge NAME]... [--records-only]",
+     .summary      = "check a module's records and put each gauge through hostile calls",
+     .description  = "Checks the module's records as a host reads them (every list ended, every tree\n"
+                     "strict, every table's row count right), then puts each gauge, on a panel of its\n"
+                     "own in a child process of its own, through a start, frames, a click on every\n"
+                     "mouse row, every service id and its variables at hostile values (NaN,\n"
+                     "infinities, huge values, BCD garbage), then rounds of hostile calls in any\n"
+                     "order drawn from the seed. Each gauge passes or fails; a failure names the\n"
+                     "round, and the command that plays it again. Exit status 0 when every gauge\n"
+                     "and the module's records pass, 1 otherwise.\n",
+     .takes_frames = false,
+     .takes_set    = false,
+     .takes_gauges = false,
+     .validates    = true},
 };
 // clang-format on
 
@@ -141,8 +159,22 @@ const CommandInfo* find_command(const std::string& name) {
 }
 
 void print_options(std::ostream& out, const CommandInfo& command) {
-    out << "options:\n"
-        << "  --module FILE   the gauge module to load (default: the Vorlan.gau beside panelhost)\n";
+    out << "options:\n";
+    if (command.validates)
+        out << "  MODULE, --module FILE\n"
+            << "                  the gauge module to check (default: the Vorlan.gau beside panelhost)\n"
+            << "  --seed N        the seed of the hostile rounds, a whole decimal number (default: a\n"
+            << "                  new one each run, which the report tells)\n"
+            << "  --rounds N      rounds for each gauge, the first a sweep of every row, id and\n"
+            << "                  variable, the rest " << "drawn from the seed: 1 to " << MAX_ROUNDS << " (default 100)\n"
+            << "  --gauge NAME    this gauge alone; as often as needed\n"
+            << "  --records-only  check the records and exercise nothing\n"
+            << "  --jobs N        gauges exercised at once (default: the machine's cores, up to 8)\n"
+            << "  --timeout S     seconds a gauge may take before it counts as hung (default 600)\n"
+            << "  --in-process    exercise the gauges in this process, not in children (to follow a\n"
+            << "                  failure in a debugger; a crash then ends panelhost itself)\n";
+    else
+        out << "  --module FILE   the gauge module to load (default: the Vorlan.gau beside panelhost)\n";
     if (command.takes_panel && command.takes_scenario)
         out << "  --panel CFG     a panel configuration ([Window00] ... with gaugeNN=Vorlan!NAME, X, Y\n"
             << "                  lines): its gauges are placed first; for a scenario, in place of its\n"
@@ -204,7 +236,7 @@ void print_help(std::ostream& out) {
         << "would, plays the simulator's part and stands in for its sound library.\n"
         << "\n"
         << "commands:\n";
-    for (const CommandInfo& command : COMMANDS) out << format("  %-6s %s\n", command.name, command.summary);
+    for (const CommandInfo& command : COMMANDS) out << format("  %-8s %s\n", command.name, command.summary);
     out << "\n"
         << "'panelhost COMMAND --help' tells what a command does and takes.\n"
         << "Exit status: 0 done, 2 a bad command line, file or gauge name, 1 anything else\n"
@@ -244,6 +276,25 @@ double parse_value(const std::string& text) {
     if (error == std::errc::result_out_of_range || !std::isfinite(value))
         throw UsageError("'" + text + "' is not a finite number: the simulator's variables hold finite values");
     return value;
+}
+
+int parse_count(const std::string& option, const std::string& text, int lowest, int highest) {
+    int        count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count, 10);
+    const bool whole = !text.empty() && end == text.data() + text.size() && error == std::errc{} &&
+                       (text.size() == 1 || text[0] != '0') && text[0] != '-';
+    if (!whole || count < lowest || count > highest)
+        throw UsageError(format("%s takes a whole decimal number from %d to %d, not '%s'", option.c_str(), lowest,
+                                highest, text.c_str()));
+    return count;
+}
+
+uint64_t parse_seed(const std::string& text) {
+    uint64_t   seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed, 10);
+    if (text.empty() || end != text.data() + text.size() || error != std::errc{} || text[0] == '-')
+        throw UsageError("--seed takes a whole decimal number from 0 to 18446744073709551615, not '" + text + "'");
+    return seed;
 }
 
 int parse_frames(const std::string& text) {
@@ -297,6 +348,7 @@ Options parse(const std::vector<std::string>& args) {
         if (is_help(arg) && !has_value) {
             options.help = true;
         } else if (arg == "--module") {
+            if (module_given && command->validates) throw UsageError("the module is given twice");
             name_once(module_given, options.module, "file name");
         } else if (arg == "--frames" && command->takes_frames) {
             if (frames_given) throw UsageError("--frames is given twice");
@@ -321,8 +373,30 @@ Options parse(const std::vector<std::string>& args) {
                 {parse_variable_id(assignment.substr(0, equals)), parse_value(assignment.substr(equals + 1))});
         } else if ((arg == "-o" || arg == "--output") && command->takes_output) {
             name_once(output_given, options.output, "file name");
+        } else if (command->validates && arg == "--seed") {
+            if (options.seed_given) throw UsageError("--seed is given twice");
+            options.seed_given = true;
+            options.seed       = parse_seed(next());
+        } else if (command->validates && arg == "--rounds") {
+            options.rounds = parse_count(arg, next(), 1, MAX_ROUNDS);
+        } else if (command->validates && arg == "--gauge") {
+            options.only.push_back(next());
+        } else if (command->validates && arg == "--jobs") {
+            options.jobs = parse_count(arg, next(), 1, MAX_JOBS);
+        } else if (command->validates && arg == "--timeout") {
+            options.timeout_seconds = parse_count(arg, next(), 1, MAX_TIMEOUT_SECONDS);
+        } else if (command->validates && arg == "--records-only" && !has_value) {
+            options.records_only = true;
+        } else if (command->validates && arg == "--in-process" && !has_value) {
+            options.in_process = true;
+        } else if (command->validates && arg == "--child" && !has_value) {
+            options.child = true;  // validate's own child: not for people, so not in the help
         } else if (!arg.empty() && arg[0] == '-') {
             throw UsageError(std::string(command->name) + " takes no option " + arg);
+        } else if (command->validates) {
+            if (module_given) throw UsageError("the module is given twice");
+            module_given   = true;
+            options.module = arg;
         } else if (command->takes_scenario && is_scenario_file(arg)) {
             if (!options.scenario.empty()) throw UsageError("run takes one scenario file, and '" + arg + "' is a second");
             options.scenario = arg;
@@ -364,6 +438,8 @@ Options parse(const std::vector<std::string>& args) {
                          "records the module's sound calls but does not mix them (libsndfile is not built for "
                          "Windows here); the Linux build's panelhost writes tracks");
     if (!module_given) options.module = module_beside_program();
+    if (options.jobs == 0)
+        options.jobs = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     return options;
 }
 
@@ -391,6 +467,7 @@ int panelhost(const std::vector<std::string>& args, std::ostream& out, std::ostr
         if (options.command == "render") return render(options, out);
         if (options.command == "sheet") return sheet(options, out);
         if (options.command == "names") return names(options, out);
+        if (options.command == "validate") return validate(options, out);
         return demo(options, out);
     } catch (const LoadError& error) {
         out.flush();

@@ -44,6 +44,16 @@ struct Options {
     std::filesystem::path                    wav;           // run, demo: the sound track to write, if any
     std::filesystem::path                    sound_folder;  // the folder that holds Sound/; default beside panelhost
     bool                                     terminal = false;  // standard output is a terminal
+    // validate
+    uint64_t                                 seed       = 0;
+    bool                                     seed_given = false;
+    int                                      rounds     = 100;
+    std::vector<std::string>                 only;  // --gauge: these gauges alone
+    int                                      jobs            = 0;  // 0: as many as the machine has cores, up to 8
+    int                                      timeout_seconds = 600;
+    bool                                     records_only    = false;
+    bool                                     in_process      = false;
+    bool                                     child           = false;  // run by validate itself, for one gauge
 };
 
 // How run tells a scenario file from a gauge name: a gauge name is letters,
@@ -66,6 +76,14 @@ double   parse_value(const std::string& text);
 int      parse_frames(const std::string& text);
 
 inline constexpr int MAX_FRAMES = 1000000;
+inline constexpr int MAX_ROUNDS = 1000000;
+inline constexpr int MAX_JOBS   = 256;
+inline constexpr int MAX_TIMEOUT_SECONDS = 86400;
+
+// A whole decimal number from lowest to highest, for option (which the
+// message names); a seed, any 64-bit whole decimal number.
+int      parse_count(const std::string& option, const std::string& text, int lowest, int highest);
+uint64_t parse_seed(const std::string& text);
 
 // The help of panelhost, or of one command.
 void print_help(std::ostream& out);
@@ -112,6 +130,7 @@ int sheet(const Options& options, std::ostream& out);
 int names(const Options& options, std::ostream& out);
 // run with a scenario file: its exit status, its errors to err.
 int fly(const Options& options, std::ostream& out, std::ostream& err);
+int validate(const Options& options, std::ostream& out);
 
 // printf into a string.
 #if defined(__MINGW32__)
