@@ -1,7 +1,7 @@
 # The two commands: `make demo` runs the main job, `make test` every test.
 # Both install what they need first (Debian packages, as root).
 
-.PHONY: demo test native test-native test-sanitize test-win32 bench clean
+.PHONY: demo test native test-native test-sanitize test-win32 test-fuzz-replay bench fuzz fuzz-coverage clean
 
 NATIVE := build/native
 
@@ -23,8 +23,19 @@ test:
 	@tools/test.sh
 
 # One suite alone.
-test-native test-sanitize test-win32:
+test-native test-sanitize test-win32 test-fuzz-replay:
 	@tools/test.sh $(@:test-%=%)
+
+# The fuzz targets for FUZZ_SECONDS each (default 600), side by side, from
+# their committed corpora; FUZZ_TARGETS picks some (module, cli). Then
+# fuzz-coverage tells which gauges' functions the corpora reach.
+FUZZ_SECONDS ?= 600
+FUZZ_TARGETS ?=
+fuzz:
+	@tools/fuzz.sh run $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+fuzz-coverage:
+	@tools/fuzz.sh coverage $(FUZZ_TARGETS)
 
 # The frame time of a panel with every gauge.
 bench: native

@@ -5,6 +5,8 @@
 #   tools/deps.sh win32    the 32-bit Windows build and wine (exit 3 when it
 #                          cannot be had, so that the caller reports the
 #                          Windows suite as not run)
+#   tools/deps.sh fuzz     clang with libFuzzer and the sanitizers' runtimes,
+#                          and llvm's coverage tools, for the fuzz targets
 # Runs of this script wait for each other, and for any other install that
 # holds the package manager's lock, rather than fail.
 set -euo pipefail
@@ -12,7 +14,10 @@ set -euo pipefail
 case "${1:-}" in
   native) packages=(cmake ninja-build g++ googletest libgtest-dev libgmock-dev) ;;
   win32)  packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine32:i386) ;;
-  *) echo "usage: tools/deps.sh native|win32" >&2; exit 2 ;;
+  # clang 14 cannot take a pointer to a record's field as a template
+  # argument, which the gauges' records do; 19 can.
+  fuzz)   packages=(cmake ninja-build clang-19 libclang-rt-19-dev llvm-19 libgtest-dev libgmock-dev) ;;
+  *) echo "usage: tools/deps.sh native|win32|fuzz" >&2; exit 2 ;;
 esac
 # The sound pack and the mixer (native builds): libsndfile for the wave files,
 # espeak-ng's library for the voices.

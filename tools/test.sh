@@ -10,11 +10,16 @@
 #
 # A suite is a CMake preset with its build and test steps; to add one, add
 # its name to SUITES and, when it needs more than `ctest --preset NAME`, a
-# case to run_suite.
+# case to run_suite. The fuzz-replay suite replays the fuzz targets' corpora
+# (fuzz/corpus/) through the fuzz preset's build.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-SUITES=(native sanitize win32)
+SUITES=(native sanitize win32 fuzz-replay)
+
+# The CMake preset and the tools/deps.sh part of a suite.
+preset_of() { case $1 in fuzz-replay) echo fuzz ;; *) echo "$1" ;; esac; }
+deps_of() { case $1 in win32) echo win32 ;; fuzz-replay) echo fuzz ;; *) echo native ;; esac; }
 
 suites=("$@")
 [ ${#suites[@]} -eq 0 ] && suites=("${SUITES[@]}")
@@ -78,8 +83,8 @@ run_suite() {
   took() { echo "$((SECONDS - start)) s"; }
   finish() { echo "$*" >"$result"; say "$*"; }
 
-  local deps=native
-  [ "$suite" = win32 ] && deps=win32
+  local deps preset
+  deps=$(deps_of "$suite") preset=$(preset_of "$suite")
   local status=0
   tools/deps.sh "$deps" >>"$log" 2>&1 || status=$?
   if [ $status -eq 3 ]; then
@@ -91,17 +96,17 @@ run_suite() {
   fi
 
   say "building (log: $log)"
-  if ! cmake --preset "$suite" >>"$log" 2>&1 || ! cmake --build --preset "$suite" >>"$log" 2>&1; then
+  if ! cmake --preset "$preset" >>"$log" 2>&1 || ! cmake --build --preset "$preset" >>"$log" 2>&1; then
     grep -E 'error|FAILED' "$log" | head -n 20 | sed "s/^/$suite: /"
     finish "FAILED (the build failed after $(took); see $log)"
     return
   fi
 
   say "testing"
-  local reports=build/$suite/results junit=$PWD/build/results/$suite.junit.xml
+  local reports=build/$preset/results junit=$PWD/build/results/$suite.junit.xml
   rm -rf "$reports" "$junit"
   status=0
-  ctest --preset "$suite" --output-junit "$junit" >>"$log" 2>&1 || status=$?
+  ctest --preset "$preset" --output-junit "$junit" >>"$log" 2>&1 || status=$?
   if [ ! -f "$junit" ]; then
     finish "FAILED (ctest ran no tests after $(took); see $log)"
     return
@@ -124,7 +129,7 @@ echo "summary:"
 exit_status=0
 for suite in "${suites[@]}"; do
   line=$(cat "build/results/$suite.summary" 2>/dev/null || echo "FAILED (no result)")
-  printf '%-9s %s\n' "$suite:" "$line"
+  printf '%-12s %s\n' "$suite:" "$line"
   case $line in
     "NOT RUN"*) [ "$suite" = win32 ] && [ "${VORLAN_SKIP_WIN32:-0}" = 1 ] || exit_status=1 ;;
     *" 0 failed, "*) ;;

@@ -1,0 +1,85 @@
+// panelhost's command line: each input is a list of arguments, one a line
+// (or ended by a NUL). Whatever they say, panelhost ends with a status of 0,
+// or 2 and a message that starts "panelhost: "; never a crash, a hang, or
+// the status 1 that says the host itself failed.
+//
+// Commands that would take long are parsed and refused nothing, but not
+// run: validate (it runs children, many panels), demo (no arguments to vary)
+// and a run of more than a few frames or gauges. It runs in a folder of its
+// own, with a few files for --module to name: an empty file, a text file, a
+// folder, and a copy of the module.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "host/cli/cli.h"
+#include "host/cli/commands.h"
+#include "host/loader/module.h"
+
+namespace {
+
+constexpr size_t MAX_ARGS       = 24;
+constexpr int    MAX_RUN_FRAMES = 40;
+constexpr size_t MAX_RUN_GAUGES = 6;
+
+std::vector<std::string> arguments(const uint8_t* data, size_t size) {
+    std::vector<std::string> args(1);
+    for (size_t i = 0; i < size && args.size() <= MAX_ARGS; ++i) {
+        if (data[i] == '\n' || data[i] == '\0')
+            args.emplace_back();
+        else
+            args.back() += static_cast<char>(data[i]);
+    }
+    if (args.size() > MAX_ARGS) args.resize(MAX_ARGS);
+    if (!args.empty() && args.back().empty()) args.pop_back();
+    return args;
+}
+
+bool quick(const std::vector<std::string>& args) {
+    try {
+        const vorlan::cli::Options options = vorlan::cli::parse(args);
+        if (options.help) return true;
+        if (options.command == "validate" || options.command == "demo") return false;
+        return options.frames <= MAX_RUN_FRAMES && options.gauges.size() <= MAX_RUN_GAUGES;
+    } catch (const vorlan::cli::UsageError&) {
+        return true;  // refused before anything runs
+    }
+}
+
+[[noreturn]] void fail(const std::vector<std::string>& args, const std::string& what, const std::string& err) {
+    std::fprintf(stderr, "fuzz_cli: %s\n  arguments:", what.c_str());
+    for (const std::string& arg : args) std::fprintf(stderr, " '%s'", arg.c_str());
+    std::fprintf(stderr, "\n  it said: %s\n", err.c_str());
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    namespace fs = std::filesystem;
+    const fs::path module = vorlan::module_beside_program();
+    const fs::path folder = fs::temp_directory_path() / ("vorlan-fuzz-cli-" + std::to_string(::getpid()));
+    fs::create_directories(folder / "folder.gau");
+    std::ofstream(folder / "empty.gau").flush();
+    std::ofstream(folder / "text.gau") << "not a module\n";
+    fs::copy_file(module, folder / "copy.gau", fs::copy_options::overwrite_existing);
+    fs::current_path(folder);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::vector<std::string> args = arguments(data, size);
+    if (!quick(args)) return -1;  // not kept in the corpus
+    std::ostringstream out, err;
+    const int          status = vorlan::cli::panelhost(args, out, err);
+    if (status == vorlan::cli::EXIT_OK) return 0;
+    if (status != vorlan::cli::EXIT_BAD_INPUT) fail(args, "ended with status " + std::to_string(status), err.str());
+    if (err.str().rfind("panelhost: ", 0) != 0) fail(args, "refused the command line without a message", err.str());
+    return 0;
+}
