@@ -45,7 +45,8 @@ Header parse_header(const std::string& data, const std::filesystem::path& file) 
              .palette_size = u32(p + 46),
              .info_size    = u32(p + 14)};
     if (h.info_size < INFO_HEADER) throw BitmapError(file.string() + ": an old BMP header this host does not read");
-    const int32_t rows = h.height < 0 ? -h.height : h.height;
+    // In 64 bits: the height may be the one 32-bit value without a negative.
+    const int64_t rows = h.height < 0 ? -int64_t{h.height} : h.height;
     if (h.width <= 0 || rows <= 0 || h.width > MAX_SIDE || rows > MAX_SIDE)
         throw BitmapError(file.string() + ": a BMP of " + std::to_string(h.width) + " x " + std::to_string(h.height) +
                           " pixels, which this host does not take");
@@ -113,7 +114,10 @@ Bitmap read_bitmap(const std::filesystem::path& file) {
     std::vector<uint32_t> palette;
     if (h.bits <= 8) {
         const uint32_t colours = h.palette_size ? h.palette_size : 1u << h.bits;
-        const size_t   at      = FILE_HEADER + h.info_size;
+        // A header longer than the file would wrap the palette's place round
+        // a 32-bit size.
+        if (h.info_size > data.size() - FILE_HEADER) throw BitmapError(file.string() + ": its header does not fit the file");
+        const size_t at = FILE_HEADER + h.info_size;
         if (colours > 256 || at + size_t(colours) * 4 > data.size())
             throw BitmapError(file.string() + ": its palette does not fit the file");
         for (uint32_t i = 0; i < colours; ++i) {
