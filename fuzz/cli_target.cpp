@@ -1,11 +1,14 @@
 // panelhost's command line: each input is a list of arguments, one a line
-// (or ended by a NUL). Whatever they say, panelhost ends with a status of 0,
-// or 2 and a message that starts "panelhost: "; never a crash, a hang, or
-// the status 1 that says the host itself failed.
+// (or ended by a NUL), and after a line "%%" the content of a file
+// panel.cfg, a panel configuration for render --panel to read. Whatever
+// they say, panelhost ends with a status of 0, or 2 and a message that
+// starts "panelhost: "; never a crash, a hang, or the status 1 that says the
+// host itself failed.
 //
 // Commands that would take long are parsed and refused nothing, but not
-// run: validate (it runs children, many panels), demo (no arguments to vary)
-// and a run of more than a few frames or gauges. It runs in a folder of its
+// run: validate (it runs children, many panels), demo (no arguments to vary),
+// sheet (every gauge drawn) and a run or a render of more than a few frames
+// or gauges. No argument may name a file outside the target's folder. It runs in a folder of its
 // own, with a few files for --module to name: an empty file, a text file, a
 // folder, and a copy of the module.
 #include <cstdio>
@@ -27,6 +30,7 @@ namespace {
 constexpr size_t MAX_ARGS       = 24;
 constexpr int    MAX_RUN_FRAMES = 40;
 constexpr size_t MAX_RUN_GAUGES = 6;
+constexpr int    MAX_RENDER_FRAMES = 3;
 
 std::vector<std::string> arguments(const uint8_t* data, size_t size) {
     std::vector<std::string> args(1);
@@ -41,12 +45,23 @@ std::vector<std::string> arguments(const uint8_t* data, size_t size) {
     return args;
 }
 
+// Files the command line names (a module, a picture to write) stay in the
+// target's own folder: no argument may reach out of it.
+bool stays_here(const std::vector<std::string>& args) {
+    for (const std::string& arg : args)
+        if (arg.find('/') != std::string::npos || arg.find('\\') != std::string::npos ||
+            arg.find("..") != std::string::npos)
+            return false;
+    return true;
+}
+
 bool quick(const std::vector<std::string>& args) {
     try {
         const vorlan::cli::Options options = vorlan::cli::parse(args);
         if (options.help) return true;
-        if (options.command == "validate" || options.command == "demo") return false;
-        return options.frames <= MAX_RUN_FRAMES && options.gauges.size() <= MAX_RUN_GAUGES;
+        if (options.command == "validate" || options.command == "demo" || options.command == "sheet") return false;
+        return options.frames <= MAX_RUN_FRAMES && options.gauges.size() <= MAX_RUN_GAUGES &&
+               (options.command != "render" || options.frames <= MAX_RENDER_FRAMES);
     } catch (const vorlan::cli::UsageError&) {
         return true;  // refused before anything runs
     }
@@ -74,8 +89,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::vector<std::string> args = arguments(data, size);
-    if (!quick(args)) return -1;  // not kept in the corpus
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const size_t      split = input.find("\n%%\n");
+    std::ofstream("panel.cfg", std::ios::binary | std::ios::trunc)
+        << (split == std::string::npos ? std::string() : input.substr(split + 4));
+    const std::vector<std::string> args =
+        arguments(data, split == std::string::npos ? size : split + 1);
+    if (!stays_here(args) || !quick(args)) return -1;  // not kept in the corpus
     std::ostringstream out, err;
     const int          status = vorlan::cli::panelhost(args, out, err);
     if (status == vorlan::cli::EXIT_OK) return 0;

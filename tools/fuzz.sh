@@ -17,11 +17,11 @@
 #   build/fuzz/fuzz_module build/fuzz/findings/module/crash-...
 #
 # Targets: module (the module under hostile host calls), cli (panelhost's
-# command line).
+# command line), bitmap (the host's reader of the art's BMP files).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-TARGETS=(module cli)
+TARGETS=(module cli bitmap)
 BUILD=build/fuzz
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-6}
 
