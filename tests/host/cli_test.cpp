@@ -76,6 +76,16 @@ TEST(Cli, BadCommandLinesAreRefusedWithTheReason) {
         {"demo --wav a.wav --wav b.wav", "--wav is given twice"},
         {"run --sound-folder . CLOCK", "--sound-folder names where the sounds to mix lie: it goes with --wav"},
         {"demo --wav a.wav --sound-folder= ", "--sound-folder needs a folder name"},
+        {"validate a.gau b.gau", "the module is given twice"},
+        {"validate a.gau --module b.gau", "the module is given twice"},
+        {"validate --rounds 0", "--rounds takes a whole decimal number from 1 to 1000000, not '0'"},
+        {"validate --rounds 1e3", "--rounds takes a whole decimal number from 1 to 1000000, not '1e3'"},
+        {"validate --seed -1", "--seed takes a whole decimal number from 0 to 18446744073709551615, not '-1'"},
+        {"validate --seed 18446744073709551616", "--seed takes a whole decimal number"},
+        {"validate --seed 1 --seed 2", "--seed is given twice"},
+        {"validate --jobs 0", "--jobs takes a whole decimal number from 1 to 256, not '0'"},
+        {"validate --frames 3", "validate takes no option --frames"},
+        {"run --seed 3 CLOCK", "run takes no option --seed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
