@@ -16,12 +16,14 @@
 # A finding is played again with the target and the file alone:
 #   build/fuzz/fuzz_module build/fuzz/findings/module/crash-...
 #
-# Targets: module (the module under hostile host calls), cli (panelhost's
-# command line), bitmap (the host's reader of the art's BMP files).
+# Targets: module (the module under hostile host calls), config (panel
+# configurations, read and placed), scenario (scenario files, read and
+# flown), cli (panelhost's command line), bitmap (the host's reader of the
+# art's BMP files).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-TARGETS=(module cli bitmap)
+TARGETS=(module config scenario cli bitmap)
 BUILD=build/fuzz
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-6}
 
@@ -29,8 +31,8 @@ export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-6}
 # beside the module without coverage counters.
 program() {
   case $1 in
-    module) echo "$2/fuzz_module" ;;
-    *) echo "$2/plain/fuzz_$1" ;;
+    scenario | cli) echo "$2/plain/fuzz_$1" ;;
+    *) echo "$2/fuzz_$1" ;;
   esac
 }
 
