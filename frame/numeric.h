@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <limits>
 
 // Truncation toward zero; NaN and values outside the 32-bit range give
 // INT32_MIN, the x86 "integer indefinite" value.
@@ -28,6 +29,20 @@ constexpr int16_t low16(int32_t v) {
 constexpr uint32_t trunc_u32(double v) {
     if (v >= 0.0 && v < 4294967296.0) return static_cast<uint32_t>(v);
     return static_cast<uint32_t>(trunc_i32(v));
+}
+
+// Rounding to single precision as the x86 conversion does: to the nearest
+// float, a value past the largest float by half a unit in its last place or
+// more to the infinity of its sign, NaN to NaN. A plain conversion of a
+// double beyond the float range is undefined in C++.
+constexpr float to_float(double v) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    constexpr double to_infinity = largest + 0x1p103;  // half a unit in the last place of the largest float
+    if (v >= to_infinity) return std::numeric_limits<float>::infinity();
+    if (v <= -to_infinity) return -std::numeric_limits<float>::infinity();
+    if (v > largest) return std::numeric_limits<float>::max();
+    if (v < -largest) return -std::numeric_limits<float>::max();
+    return static_cast<float>(v);
 }
 
 // A simulator variable is on only at exactly 1.0.

@@ -216,7 +216,7 @@ void read_vertical_speed() {
 
 // The vertical speed as it is now becomes the hold's entry speed, and the command.
 void store_entry_vs() {
-    ap_entry_vs_fpm = static_cast<float>(ap_current_vs_fpm);
+    ap_entry_vs_fpm = to_float(ap_current_vs_fpm);
     ap_commanded_vs = ap_entry_vs_fpm;
 }
 
@@ -255,7 +255,7 @@ int32_t VORLAN_CALL pitch_toward_mach_hold(MousePoint*, uint32_t) {
     read_sim_var(autopilot_sim_master);
     read_sim_var(autopilot_sim_airspeed);
     store_entry_vs();
-    ap_mach_target = static_cast<float>(sim_mach_number.value);
+    ap_mach_target = to_float(sim_mach_number.value);
     switch (ap_pitch_mode) {
         case PITCH_HOLD:
             ap_pitch_mode = PITCH_GP_EXT;
@@ -269,12 +269,12 @@ int32_t VORLAN_CALL pitch_toward_mach_hold(MousePoint*, uint32_t) {
             break;
         case PITCH_VERT_SPEED:
             ap_pitch_mode      = PITCH_IAS_HOLD;
-            ap_speed_target_kt = static_cast<float>(autopilot_sim_airspeed.value);
+            ap_speed_target_kt = to_float(autopilot_sim_airspeed.value);
             command_selected_vs();
             break;
         case PITCH_IAS_HOLD:
             ap_pitch_mode  = PITCH_MACH_HOLD;
-            ap_mach_target = static_cast<float>(sim_mach_number.value);
+            ap_mach_target = to_float(sim_mach_number.value);
             command_selected_vs();
             break;
         default:  // at MACH HOLD, the stop
@@ -291,7 +291,7 @@ int32_t VORLAN_CALL pitch_toward_pitch_hold(MousePoint*, uint32_t) {
     switch (ap_pitch_mode) {
         case PITCH_MACH_HOLD:
             ap_pitch_mode      = PITCH_IAS_HOLD;
-            ap_speed_target_kt = static_cast<float>(autopilot_sim_airspeed.value);
+            ap_speed_target_kt = to_float(autopilot_sim_airspeed.value);
             store_entry_vs();
             if (master_on) send_key_event(KEY_AP_VS_SET, ap_selected_vs_fpm);
             send_key_event(KEY_AP_VS_HOLD, 1);

@@ -68,7 +68,7 @@ void roll_control() {
 // The command is kept in single precision and sent truncated from the full
 // value.
 void command_vs(double fpm) {
-    ap_commanded_vs = static_cast<float>(fpm);
+    ap_commanded_vs = to_float(fpm);
     send_key_event(KEY_AP_VS_SET, trunc_i32(fpm));
     send_key_event(KEY_AP_VS_HOLD, 1);
 }

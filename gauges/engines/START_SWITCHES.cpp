@@ -91,7 +91,7 @@ void starter_step() {
     for (int e = 0; e < 4; ++e) {
         EngineState& engine = engine_state[e];
         if (engine.starter_engaged == 1)
-            engine.n2_percent = static_cast<float>((now - engine.starter_tick) / TICKS_PER_PERCENT);
+            engine.n2_percent = to_float((now - engine.starter_tick) / TICKS_PER_PERCENT);
         if (engine_stopped(e) && engine.starter_engaged == 1 && power_available == 1 &&
             engine.n2_percent > STARTER_HOLD_N2)
             engine.n2_percent = STARTER_HOLD_N2;

@@ -257,7 +257,7 @@ void fuel_step() {
     const double now = read_value(tick);
     for (EngineState& engine : engine_state)
         if (engine.fuel_lever_open == 1 && engine.n2_percent > TIMER_MIN_N2 && power_available == 1)
-            engine.fuel_timer = static_cast<float>((now - engine.fuel_tick) / TIMER_TICKS_PER_UNIT);
+            engine.fuel_timer = to_float((now - engine.fuel_tick) / TIMER_TICKS_PER_UNIT);
     for (int e = 0; e < 4; ++e) {
         EngineState& engine = engine_state[e];
         if (sim_engine_running[e].value == 0.0 && engine.fuel_lever_open == 1 &&

@@ -41,14 +41,14 @@ inline float settle_n2(EngineState& engine, double sim_n2, double running, const
     const bool stopped = running == 0.0;
     const bool held    = holds.held_with_button_in ? engine.start_switch == 1 : engine.starter_engaged == 1;
     float      n       = engine.n2_percent;
-    if (is_on(running)) n = static_cast<float>(sim_n2);
+    if (is_on(running)) n = to_float(sim_n2);
     if (stopped && engine.starter_engaged == 1 && engine.fuel_lever_open == 1 && n > 0.0f) n += engine.fuel_timer;
     if (stopped && held && engine.fuel_lever_open == 1 && power_available == 0 && n > holds.starter_hold)
         n = holds.starter_hold;
     if (stopped && held && engine.fuel_lever_open == 0 && n > holds.starter_hold) n = holds.starter_hold;
     if (stopped && engine.fuel_lever_open == 1 && n > holds.fuel_hold) n = holds.fuel_hold;
-    if (stopped && engine.start_switch == 0 && engine.fuel_lever_open == 0) n = static_cast<float>(sim_n2);
-    if (is_on(running) && sim_n2 < RUNNING_MIN_N2) n = static_cast<float>(RUNNING_MIN_N2);
+    if (stopped && engine.start_switch == 0 && engine.fuel_lever_open == 0) n = to_float(sim_n2);
+    if (is_on(running) && sim_n2 < RUNNING_MIN_N2) n = to_float(RUNNING_MIN_N2);
     if (holds.ends_lightoff && is_on(running) && sim_n2 > LIGHTOFF_END_N2) engine.lightoff_commanded = 0;
     if (n < 0.0f) n = 0.0f;
     if (n > N2_LIMIT) n = 0.0f;
@@ -95,7 +95,7 @@ double VORLAN_CALL classic_n2_units(Element*) {
     EngineState&  engine = engine_state[D.engine - 1];
     const double  n      = engine.n2_percent;
     const int32_t tens   = trunc_i32(n) / 10;
-    engine.n2_units      = static_cast<float>((n / 10.0 - tens) * 10.0);
+    engine.n2_units      = to_float((n / 10.0 - tens) * 10.0);
     return engine.n2_units;
 }
 

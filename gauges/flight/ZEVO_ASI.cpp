@@ -126,7 +126,7 @@ double VORLAN_CALL speed_reference_bug(Element*) { return on_scale(speed_referen
 
 // 0x40 as this gauge takes it: Mach x 65536 / 3.2 (a little off the
 // 20469.6875 that MACH and TAS count to Mach 1).
-float mach_of(double value) { return static_cast<float>(value * 3.2 / 65536.0); }
+float mach_of(double value) { return to_float(value * 3.2 / 65536.0); }
 
 double VORLAN_CALL mach_disc(Element*) {
     const double knots = airspeed.value;
@@ -134,7 +134,7 @@ double VORLAN_CALL mach_disc(Element*) {
     const float mach = mach_of(sim_mach_number.value);
     if (mach <= DISC_FROM_MACH) return 0.0;
     const float mach_term      = (mach - DISC_FROM_MACH) * DISC_DEGREES_PER_MACH;
-    const float speed_fraction = static_cast<float>((knots - DISC_FROM_KNOTS) / DISC_KNOTS_SPAN);
+    const float speed_fraction = to_float((knots - DISC_FROM_KNOTS) / DISC_KNOTS_SPAN);
     const float speed_term     = speed_fraction * DISC_DEGREES_PER_SPAN;
     zevo_disc_angle            = mach_term - speed_term;
     return zevo_disc_angle <= 0.0f ? 0.0 : zevo_disc_angle;
