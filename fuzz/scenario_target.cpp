@@ -35,9 +35,9 @@ std::filesystem::path module;
     std::abort();
 }
 
-// Every line of err names the file it is about, "flight.scn:N: " for a
-// line or "flight.scn: " for the whole (as for a panel configuration), but
-// the closing count "nothing was run: ...".
+// Every line of err names the file it is about (the scenario, or the panel
+// configuration its panel line names), "FILE:N: " for a line or "FILE: "
+// for the whole, but the closing count "nothing was run: ...".
 bool names_files(const std::string& err) {
     std::istringstream in(err);
     std::string        line;
@@ -47,8 +47,7 @@ bool names_files(const std::string& err) {
         any = true;
         const size_t colon = line.find(':');
         if (colon == std::string::npos) return false;
-        const std::string file = line.substr(0, colon);
-        if (file.find(FILE_NAME) == std::string::npos && file.find("panel.cfg") == std::string::npos) return false;
+        if (colon == 0) return false;
         size_t at = colon + 1;
         while (at < line.size() && line[at] >= '0' && line[at] <= '9') ++at;
         if (line.compare(at, 1, at == colon + 1 ? " " : ":") != 0) return false;

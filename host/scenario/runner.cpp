@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <map>
 
 #include "host/names/names.h"
@@ -62,6 +63,7 @@ class Flight {
 
   private:
     std::string where(const Command& c) const { return script_.file + ":" + std::to_string(c.line); }
+    const Command*        panel_line() const;  // the scenario's panel line, unless --panel replaces it
     std::filesystem::path panel_file() const;
 
     void start();
@@ -105,13 +107,19 @@ class Flight {
     std::chrono::steady_clock::time_point command_start_, last_progress_;
 };
 
+const Command* Flight::panel_line() const {
+    if (options_.panel) return nullptr;
+    for (const Command& c : script_.commands)
+        if (c.kind == Command::panel) return &c;
+    return nullptr;
+}
+
 std::filesystem::path Flight::panel_file() const {
     if (options_.panel) return *options_.panel;
-    for (const Command& c : script_.commands)
-        if (c.kind == Command::panel) {
-            const std::filesystem::path path(c.path);
-            return path.is_absolute() ? path : std::filesystem::path(script_.file).parent_path() / path;
-        }
+    if (const Command* c = panel_line()) {
+        const std::filesystem::path path(c->path);
+        return path.is_absolute() ? path : std::filesystem::path(script_.file).parent_path() / path;
+    }
     return {};
 }
 
@@ -122,6 +130,10 @@ std::vector<std::string> Flight::build() {
         try {
             windows_ = config::place(panel_, config::read_panel_config(panel, config::gauge_names(panel_.module())));
         } catch (const config::ConfigError& error) {
+            // A panel line naming a file that is not there to read: the
+            // line is at fault, and the error names it too.
+            const Command* line = panel_line();
+            if (line && !std::ifstream(panel)) return {where(*line) + ": " + error.errors.front()};
             return error.errors;
         }
     }
