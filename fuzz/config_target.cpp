@@ -21,13 +21,7 @@ constexpr const char* FILE_NAME = "panel.cfg";
 // More placements than this only make an input slow.
 constexpr size_t MAX_PLACED = 40;
 
-struct Loaded {
-    std::shared_ptr<vorlan::Module> module;
-    vorlan::fuzz::ModuleData        data;
-    std::vector<std::string>        names;
-};
-
-Loaded* loaded = nullptr;
+vorlan::fuzz::LoadedModule* loaded = nullptr;
 
 [[noreturn]] void fail(const std::string& what) {
     std::fprintf(stderr, "fuzz_config: %s\n", what.c_str());
@@ -56,10 +50,7 @@ bool names_file_and_line(const std::string& message, int lines) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    auto module = std::make_shared<vorlan::Module>(vorlan::module_beside_program());
-    vorlan::fuzz::ModuleData data(&module->linkage());
-    std::vector<std::string> names = vorlan::config::gauge_names(*module);
-    loaded = new Loaded{.module = std::move(module), .data = std::move(data), .names = std::move(names)};
+    loaded = vorlan::fuzz::load_module_beside_program();
     return 0;
 }
 

@@ -116,4 +116,13 @@ size_t ModuleData::size() const {
     return total;
 }
 
+LoadedModule* load_module_beside_program() {
+    auto                     module = std::make_shared<Module>(module_beside_program());
+    ModuleData               data(&module->linkage());
+    std::vector<std::string> names;
+    for (GaugeHeader* gauge : module->gauges())
+        if (gauge->name) names.emplace_back(gauge->name);
+    return new LoadedModule{.module = std::move(module), .data = std::move(data), .names = std::move(names)};
+}
+
 }  // namespace vorlan::fuzz

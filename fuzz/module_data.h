@@ -8,7 +8,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
+
+#include "host/loader/module.h"
 
 namespace vorlan::fuzz {
 
@@ -26,5 +30,15 @@ class ModuleData {
     };
     std::vector<Span> spans_;
 };
+
+// The module beside the program, loaded once for the target's life, with
+// its data as it was at loading and its gauges' registered names.
+struct LoadedModule {
+    std::shared_ptr<Module>  module;
+    ModuleData               data;
+    std::vector<std::string> names;
+};
+// Loads it; the fuzzer ends the process without freeing it.
+LoadedModule* load_module_beside_program();
 
 }  // namespace vorlan::fuzz

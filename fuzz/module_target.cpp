@@ -25,13 +25,7 @@ namespace {
 // More calls than this in one input only make the input slow.
 constexpr int MAX_STEPS = 2000;
 
-struct Loaded {
-    std::shared_ptr<vorlan::Module> module;
-    vorlan::fuzz::ModuleData        data;
-    std::vector<std::string>        names;
-};
-
-Loaded* loaded = nullptr;
+vorlan::fuzz::LoadedModule* loaded = nullptr;
 
 void fail(const std::vector<std::string>& problems) {
     for (const std::string& problem : problems) std::fprintf(stderr, "fuzz_module: %s\n", problem.c_str());
@@ -41,12 +35,8 @@ void fail(const std::vector<std::string>& problems) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    auto module = std::make_shared<vorlan::Module>(vorlan::module_beside_program());
-    vorlan::fuzz::ModuleData data(&module->linkage());
-    std::vector<std::string> names;
-    for (GaugeHeader* gauge : module->gauges()) names.push_back(gauge->name);
-    if (auto problems = vorlan::checks::module_problems(*module); !problems.empty()) fail(problems);
-    loaded = new Loaded{.module = std::move(module), .data = std::move(data), .names = std::move(names)};
+    loaded = vorlan::fuzz::load_module_beside_program();
+    if (auto problems = vorlan::checks::module_problems(*loaded->module); !problems.empty()) fail(problems);
     return 0;
 }
 
