@@ -91,8 +91,9 @@ coverage() {
   rm -rf "$dir/profiles" && mkdir -p "$dir/profiles" "$dir/report"
   local objects=()
   for t in $targets; do
-    local corpora=("fuzz/corpus/$t")
-    [ -d "$BUILD/corpus/$t" ] && corpora+=("$BUILD/corpus/$t")
+    # Absolute: some targets work in a folder of their own.
+    local corpora=("$PWD/fuzz/corpus/$t")
+    [ -d "$BUILD/corpus/$t" ] && corpora+=("$PWD/$BUILD/corpus/$t")
     echo "fuzz: replaying ${corpora[*]} through $t"
     LLVM_PROFILE_FILE="$PWD/$dir/profiles/$t-%p-%m.profraw" \
       "$(program "$t" $dir)" -runs=0 "${corpora[@]}" >"$dir/report/$t.replay.log" 2>&1 ||
@@ -101,9 +102,15 @@ coverage() {
   done
   llvm-profdata-19 merge -sparse "$dir"/profiles/*.profraw -o "$dir/report/all.profdata"
   objects+=(-object "$dir/Vorlan.gau" -object "$dir/plain/Vorlan.gau")
-  local cov=(llvm-cov-19 report "${objects[@]}" -instr-profile="$dir/report/all.profdata")
-  "${cov[@]}" --show-functions gauges frame host >"$dir/report/functions.txt" 2>/dev/null
-  "${cov[@]}" gauges frame host >"$dir/report/files.txt" 2>/dev/null
+  # The module's and the host's own files: not the system's, the tests' or the targets'.
+  # The first object is llvm-cov's binary, named first; the sources follow.
+  local cov=(llvm-cov-19 report "${objects[1]}" "${objects[@]:2}" -instr-profile="$dir/report/all.profdata"
+             -ignore-filename-regex='(^/usr/|/tests/|/fuzz/|/build/)')
+  local sources
+  mapfile -t sources < <(find "$PWD/gauges" "$PWD/frame" "$PWD/host" -name '*.cpp' -o -name '*.h' | sort)
+  "${cov[@]}" --show-functions "${sources[@]}" >"$dir/report/functions.txt" 2>"$dir/report/llvm-cov.log" &&
+    "${cov[@]}" >"$dir/report/files.txt" 2>>"$dir/report/llvm-cov.log" ||
+    { echo "fuzz: llvm-cov failed: $dir/report/llvm-cov.log" >&2; exit 1; }
   # Per file: functions reached of those there are (the table's function columns).
   echo
   echo "functions reached, file by file (full report: $dir/report/functions.txt):"
@@ -117,7 +124,7 @@ keep() {
   build fuzz
   mkdir -p "fuzz/corpus/$1"
   # Edges alone, not how often each was taken: a corpus that stays small.
-  "$(program "$1" $BUILD)" -merge=1 -use_counters=0 "fuzz/corpus/$1" "$BUILD/corpus/$1"
+  "$PWD/$(program "$1" $BUILD)" -merge=1 -use_counters=0 "$PWD/fuzz/corpus/$1" "$PWD/$BUILD/corpus/$1"
 }
 
 case ${1:-} in
