@@ -11,6 +11,7 @@
 namespace vorlan {
 namespace {
 
+using testing::AnyOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -48,7 +49,11 @@ TEST(Validate, ABrokenModuleFailsNamingEachBrokenGauge) {
     EXPECT_THAT(report_of(result.out, "TANGLED"), HasSubstr("--gauge TANGLED --records-only"));
     EXPECT_THAT(report_of(result.out, "MUTE_ROW"),
                 HasSubstr("mouse row 2 names neither a key event nor a function"));
-    EXPECT_THAT(report_of(result.out, "BRITTLE"), HasSubstr("crashed"));
+    // Under the sanitizers the store through a null pointer is caught before
+    // it crashes, and the child says what caught it.
+    EXPECT_THAT(report_of(result.out, "BRITTLE"),
+                AnyOf(HasSubstr("crashed"), HasSubstr("stopped by UndefinedBehaviorSanitizer")));
+    EXPECT_THAT(report_of(result.out, "BRITTLE"), HasSubstr("FAILED in round "));
     EXPECT_THAT(report_of(result.out, "BRITTLE"), HasSubstr("--gauge BRITTLE --seed 7 --rounds "));
     EXPECT_THAT(result.out, HasSubstr("4 gauges: 1 passed, 3 failed (seed 7)"));
 }
