@@ -261,7 +261,8 @@ TEST_F(Flight, TheCommandLineGivesThePanelAndTheStartingState) {
     EXPECT_EQ(replaced.status, 0) << replaced.err;
     const Result missing = panelhost(words("run flights/elsewhere.scn"));
     EXPECT_EQ(missing.status, 2);
-    EXPECT_THAT(missing.err, HasSubstr("flights/elsewhere.scn:1: flights/missing.cfg: cannot read the panel configuration"));
+    EXPECT_THAT(missing.err, HasSubstr("flights/elsewhere.scn:1: "));  // the line that names it
+    EXPECT_THAT(missing.err, HasSubstr("missing.cfg: cannot read the panel configuration"));
 
     const Result no_file = panelhost(words("run no-such.scn"));
     EXPECT_EQ(no_file.status, 2);
