@@ -1,5 +1,5 @@
 // Frames: the per-frame service calls, and the element updates that draw.
-#include <cmath>
+#include <bit>
 
 #include "host/panel/placed.h"
 #include "host/sound/fssound.h"
@@ -7,104 +7,136 @@
 namespace vorlan {
 namespace {
 
-void fill(const Panel& panel, SimVar& source) {
-    if (source.id != 0) panel.read_into(source);
+// An element's values, axis by axis: a variable and a function each, either
+// or both of which it may lack.
+struct Axis {
+    SimVar&  source;
+    UpdateFn update;
+};
+
+// The ops of one element: its variables read, then its values axis by axis.
+// An axis with neither keeps the 0 it starts with.
+void add_ops(std::vector<DrawOp>& ops, Element* element, std::span<const Axis> axes, Drawn& drawn) {
+    for (const Axis& axis : axes)
+        if (axis.source.id != 0) ops.push_back({.update = nullptr, .target = &axis.source, .out = nullptr});
+    for (size_t a = 0; a < axes.size(); ++a) {
+        const Axis& axis = axes[a];
+        if (axis.update)
+            ops.push_back({.update = axis.update, .target = element, .out = &drawn.values[a]});
+        else if (axis.source.id != 0)
+            ops.push_back({.update = nullptr, .target = &axis.source, .out = &drawn.values[a]});
+    }
 }
 
-// The value of one axis: the update function's result, or else the source's.
-double axis(Element* element, const SimVar& source, UpdateFn update) {
-    if (update) return update(element);
-    return source.id != 0 ? source.value : 0.0;
-}
-
-// Sliders and moving images: a value along x and one along y; the one that
-// matters is y's when y has a source or a function.
-template <typename Kind>
-void draw_axes(const Panel& panel, Element* element, Kind& kind, ElementView& view) {
-    fill(panel, kind.source_x);
-    fill(panel, kind.source_y);
-    view.x     = axis(element, kind.source_x, kind.update_x);
-    view.y     = axis(element, kind.source_y, kind.update_y);
-    view.value = kind.source_y.id || kind.update_y ? view.y : view.x;
+// Where a needle with a table points for a value, looked up again only when
+// the value changed (to the bit).
+double aim_of(Turning& turning, double value) {
+    const uint64_t bits = std::bit_cast<uint64_t>(value);
+    if (!turning.aimed || bits != turning.value_bits) {
+        turning.aim        = needle_degrees(turning.table, value);
+        turning.value_bits = bits;
+        turning.aimed      = true;
+    }
+    return turning.aim;
 }
 
 }  // namespace
+
+void Panel::plan_drawing(Placed& gauge) {
+    const size_t count = gauge.elements.size();
+    gauge.drawn.assign(count, Drawn{});
+    for (size_t i = 0; i < count; ++i) {
+        Element* element = gauge.elements[i];
+        Drawn&   drawn   = gauge.drawn[i];
+        switch (element->kind) {
+            case KIND_NEEDLE: {
+                auto*      needle = reinterpret_cast<Needle*>(element);
+                const Axis axes[] = {{needle->source, needle->update}};
+                add_ops(gauge.ops, element, axes, drawn);
+                gauge.own_variables.push_back({&needle->source, &drawn.source_value});
+                if (needle->max_degrees_per_tick > 0)
+                    gauge.turning.push_back({.drawn                = &drawn,
+                                             .table                = gauge.records.elements[i].table,
+                                             .max_degrees_per_tick = needle->max_degrees_per_tick});
+                break;
+            }
+            case KIND_ICON: {
+                auto*      icon   = reinterpret_cast<Icon*>(element);
+                const Axis axes[] = {{icon->source, icon->update}};
+                add_ops(gauge.ops, element, axes, drawn);
+                gauge.own_variables.push_back({&icon->source, &drawn.source_value});
+                break;
+            }
+            case KIND_SLIDER: {
+                auto*      slider = reinterpret_cast<Slider*>(element);
+                const Axis axes[] = {{slider->source_x, slider->update_x}, {slider->source_y, slider->update_y}};
+                add_ops(gauge.ops, element, axes, drawn);
+                break;
+            }
+            case KIND_MOVING_IMAGE: {
+                auto*      image  = reinterpret_cast<MovingImage*>(element);
+                const Axis axes[] = {{image->source_x, image->update_x}, {image->source_y, image->update_y}};
+                add_ops(gauge.ops, element, axes, drawn);
+                break;
+            }
+            case KIND_SPRITE: {
+                auto*      sprite = reinterpret_cast<Sprite*>(element);
+                const Axis axes[] = {{sprite->source_x, sprite->update_x},
+                                     {sprite->source_y, sprite->update_y},
+                                     {sprite->source_angle, sprite->update_angle}};
+                add_ops(gauge.ops, element, axes, drawn);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
 
 void Panel::frame(int count) {
     Binding bound(*this);
     for (int n = 0; n < count; ++n) {
         if (frames_run_++ % static_cast<uint32_t>(frames_per_tick_) == 0) sim_.tick();
-        fssound_set_time(sounds_, frames_run_, sim_.ticks());
+        // Only the simulator's tick moves the tick counter: the whole frame
+        // runs in the tick it starts in.
+        const uint32_t tick = sim_.ticks();
+        fssound_set_time(sounds_, frames_run_, tick);
         if (held_ && held_->row->mouse_flags & MOUSE_REPEAT) {
             if (++held_->frames_held % repeat_frames == 0) act(*held_->row, held_->point, MOUSE_REPEAT);
         }
         for (auto& gauge : placed_) call_service(*gauge, SVC_UPDATE);
         for (auto& gauge : placed_) {
             call_service(*gauge, SVC_PRE_DRAW);
-            draw(*gauge);
+            draw(*gauge, tick);
         }
     }
 }
 
-void Panel::draw(Placed& gauge) {
-    for (size_t i = 0; i < gauge.elements.size(); ++i) draw_element(gauge, i);
-}
-
-void Panel::draw_element(Placed& gauge, size_t index) {
-    Element*     element = gauge.elements[index];
-    ElementView& view    = gauge.views[index];
-    view.kind      = element->kind;
-    view.bitmap_id = element->bitmap_id;
-    switch (element->kind) {
-        case KIND_NEEDLE: {
-            auto* needle = reinterpret_cast<Needle*>(element);
-            fill(*this, needle->source);
-            view.value        = axis(element, needle->source, needle->update);
-            view.source_value = needle->source.value;
-            // Along a dial the turn is told as the direction the needle
-            // points; without a table the value is the turn, as it is.
-            const auto&  table  = gauge.records.elements[index].table;
-            const Travel travel = table.empty() ? Travel::short_way : Travel::along_dial;
-            const double turn   = turn_needle(gauge.turns[index], needle_degrees(table, view.value),
-                                              needle->max_degrees_per_tick, sim_.ticks(), travel);
-            view.degrees        = travel == Travel::along_dial ? wrap_degrees(turn) : turn;
-            break;
-        }
-        case KIND_SLIDER:
-            draw_axes(*this, element, *reinterpret_cast<Slider*>(element), view);
-            break;
-        case KIND_ICON: {
-            auto* icon = reinterpret_cast<Icon*>(element);
-            fill(*this, icon->source);
-            view.value        = axis(element, icon->source, icon->update);
-            view.source_value = icon->source.value;
-            // An icon with a scale picks its image by the value in units of
-            // the scale: the gear handle's 0 .. 16383 shows up, then down.
-            const double index_value = std::trunc(icon->scale != 0.0 ? view.value / icon->scale : view.value);
-            view.image_index = index_value >= 0 && index_value < icon->image_count ? int64_t(index_value) : -1;
-            view.image       = view.image_index >= 0 ? int64_t(icon->element.bitmap_id) + view.image_index : -1;
-            break;
-        }
-        case KIND_MOVING_IMAGE:
-            draw_axes(*this, element, *reinterpret_cast<MovingImage*>(element), view);
-            break;
-        case KIND_SPRITE: {
-            auto* sprite = reinterpret_cast<Sprite*>(element);
-            fill(*this, sprite->source_x);
-            fill(*this, sprite->source_y);
-            fill(*this, sprite->source_angle);
-            view.x     = axis(element, sprite->source_x, sprite->update_x);
-            view.y     = axis(element, sprite->source_y, sprite->update_y);
-            view.angle = axis(element, sprite->source_angle, sprite->update_angle);
-            view.value = view.angle;
-            break;
-        }
-        default:
-            break;
+void Panel::draw(Placed& gauge, uint32_t tick) {
+    for (const DrawOp& op : gauge.ops) {
+        if (op.update)
+            *op.out = op.update(static_cast<Element*>(op.target));
+        else if (!op.out)
+            read_into(*static_cast<SimVar*>(op.target));
+        else
+            *op.out = static_cast<const SimVar*>(op.target)->value;
     }
-    // The flags as they stand after the update functions ran.
-    view.image_flags = element->image_flags;
-    view.hidden      = (element->image_flags & ELEMENT_HIDDEN) != 0;
+    // What the functions left. Only an element's own functions change its
+    // flags and its own variable, so all of it stands as it did when the
+    // element's last function returned.
+    for (const OwnVariable& own : gauge.own_variables) *own.out = own.variable->value;
+    const size_t count = gauge.elements.size();
+    for (size_t i = 0; i < count; ++i) gauge.drawn[i].image_flags = gauge.elements[i]->image_flags;
+    // Along a dial a needle turns toward where its table points; without a
+    // table its value is the turn.
+    for (Turning& needle : gauge.turning) {
+        const double value = needle.drawn->values[0];
+        needle.drawn->degrees =
+            needle.table.empty()
+                ? turn_needle(needle.turn, value, needle.max_degrees_per_tick, tick, Travel::short_way)
+                : turn_needle(needle.turn, aim_of(needle, value), needle.max_degrees_per_tick, tick, Travel::along_dial);
+    }
+    gauge.ever_drawn = true;
 }
 
 }  // namespace vorlan

@@ -13,6 +13,13 @@ double bearing_degrees(int32_t from_x, int32_t from_y, int32_t to_x, int32_t to_
 }
 
 double wrap_degrees(double degrees) {
+    // Within a turn of the range, where a needle's turn nearly always lies,
+    // one addition gives what the remainder below gives, to the last bit:
+    // the remainder is exact, and so is a sum that lands in (-180, 180]
+    // from there.
+    if (degrees > -180.0 && degrees <= 180.0) return degrees;
+    if (degrees > 180.0 && degrees <= 540.0) return degrees - 360.0;
+    if (degrees > -540.0 && degrees <= -180.0) return degrees + 360.0;
     degrees = std::fmod(degrees, 360.0);
     if (degrees > 180.0) degrees -= 360.0;
     if (degrees <= -180.0) degrees += 360.0;

@@ -76,8 +76,7 @@ PlacementId Panel::add(GaugeHeader& header, int32_t x, int32_t y, int32_t width,
     auto gauge = std::make_unique<Placed>(Placed{.header = &header, .x = x, .y = y, .width = width, .height = height});
     gauge->elements = elements_in_tree_order(header);
     gauge->records  = read_records(header);
-    gauge->views.resize(gauge->elements.size());
-    gauge->turns.resize(gauge->elements.size());
+    plan_drawing(*gauge);
     // The rows read_records found, end row last: no further.
     for (size_t i = 0; i < gauge->records.mouse.size(); ++i)
         if (header.mouse_areas[i].kind == MOUSE_CHILD) gauge->clickable.push_back(&header.mouse_areas[i]);

@@ -151,7 +151,7 @@ class Panel {
     SoundTrack sound_track() const;
 
     // Called through the service table.
-    void read_into(SimVar& var) const;
+    void read_into(SimVar& var) const { var.value = sim_.get(var.id); }
 
     // While on, the panel notes every simulator variable the module reads,
     // itself or through its elements' sources: what a validator turns
@@ -172,8 +172,8 @@ class Panel {
     Placed&       placed(PlacementId placement);
     const Placed& placed(PlacementId placement) const;
     void          call_service(Placed& gauge, uint32_t service_id);
-    void          draw(Placed& gauge);
-    void          draw_element(Placed& gauge, size_t index);
+    static void   plan_drawing(Placed& gauge);
+    void          draw(Placed& gauge, uint32_t tick);
     void          act(const MouseArea& row, MousePoint point, uint32_t flags);
 
     std::shared_ptr<Module>              module_;

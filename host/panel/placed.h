@@ -2,6 +2,7 @@
 // the panel that makes them. Shared by the panel's source files only.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "host/panel/needle.h"
@@ -11,15 +12,62 @@ struct FSSoundLibrary;
 
 namespace vorlan {
 
+// What the last frame gave one element, as its update functions and its
+// variables left it. What a reader is shown (a needle's direction, an icon's
+// image) is worked out from this when asked.
+struct Drawn {
+    double   values[3];     // by axis: value (or x), y, angle
+    double   source_value;  // needles and icons: their own variable after the update
+    double   degrees;       // needles with a turn limit: the turn they were allowed
+    uint32_t image_flags;
+};
+
+// One step of a gauge's drawing, in the order a frame takes them: element
+// by element in tree order, every variable of an element read before its
+// first update function runs, then its values axis by axis (x before y, y
+// before the angle). Worked out once when the gauge is placed: the records
+// say where each value comes from, and the module never changes them at run
+// time.
+struct DrawOp {
+    UpdateFn update;  // called with the element, its value kept in out; when null:
+    void*    target;  // the element; or else a variable, read (out null) or shown as it stands (in out)
+    double*  out;
+};
+
+// A needle's or an icon's own variable, kept as its functions left it.
+struct OwnVariable {
+    const SimVar* variable;
+    double*       out;
+};
+
+// A needle with a turn limit: its table and limit, where it was last drawn,
+// and the last value it looked up in its table with the turn that gave (most
+// needles show the same value frame after frame).
+struct Turning {
+    Drawn*                          drawn;
+    std::span<const CalibrationRow> table;
+    int32_t                         max_degrees_per_tick;
+    NeedleTurn                      turn       = {};
+    bool                            aimed      = false;
+    uint64_t                        value_bits = 0;
+    double                          aim        = 0;
+};
+
 struct Panel::Placed {
     GaugeHeader*                  header;
     int32_t                       x, y, width, height;  // panel pixels
     std::vector<Element*>         elements;             // tree order
     GaugeRecords                  records;              // the same order
     std::vector<const MouseArea*> clickable;            // child rows, list order
-    std::vector<ElementView>      views;                // what the last frame drew
-    std::vector<NeedleTurn>       turns;                // needles' last turns, for the turn limit
+    std::vector<Drawn>            drawn;                // tree order: what the last frame gave
+    std::vector<DrawOp>           ops;                  // a frame's drawing, in order
+    std::vector<OwnVariable>      own_variables;        // of its needles and icons
+    std::vector<Turning>          turning;              // its needles with a turn limit
+    bool                          ever_drawn = false;
 };
+
+// What a reader is shown of an element the last frame drew.
+ElementView element_view(const ElementRecord& record, const Drawn& drawn);
 
 // For its lifetime, the module's calls to the host services and to the sound
 // library reach this panel; the binding before comes back at its end.

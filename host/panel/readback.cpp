@@ -34,13 +34,68 @@ std::vector<Play> plays_of(const std::vector<SoundCall>& calls) {
 
 }  // namespace
 
+ElementView element_view(const ElementRecord& record, const Drawn& drawn) {
+    ElementView view{.kind = record.kind, .bitmap_id = record.bitmap_id};
+    switch (record.kind) {
+        case KIND_NEEDLE: {
+            view.value        = drawn.values[0];
+            view.source_value = drawn.source_value;
+            // Along a dial the turn is told as the direction the needle
+            // points; without a table the value is the turn, as it is.
+            const bool   along = !record.table.empty();
+            const double turn  = record.max_degrees_per_tick > 0 ? drawn.degrees
+                                 : along                         ? needle_degrees(record.table, view.value)
+                                                                 : view.value;
+            view.degrees       = along ? wrap_degrees(turn) : turn;
+            break;
+        }
+        case KIND_ICON: {
+            view.value        = drawn.values[0];
+            view.source_value = drawn.source_value;
+            // The image is the value's whole part, counted toward zero, in
+            // units of the icon's scale when it has one (the gear handle's
+            // 0 .. 16383 shows up, then down): from -1 (not included) to the
+            // image count (not included) it picks an image; outside, or for
+            // NaN, none.
+            const double scale = record.sources[0].scale;
+            const double units = scale != 0.0 ? view.value / scale : view.value;
+            view.image_index   = units > -1.0 && units < record.bitmap_count ? int64_t(units) : -1;
+            view.image         = view.image_index >= 0 ? int64_t(record.bitmap_id) + view.image_index : -1;
+            break;
+        }
+        // Sliders and moving images: a value along x and one along y; the
+        // one that matters is y's when y has a source or a function.
+        case KIND_SLIDER:
+        case KIND_MOVING_IMAGE: {
+            view.x                  = drawn.values[0];
+            view.y                  = drawn.values[1];
+            const SourceRecord& y   = record.sources[1];
+            view.value              = y.sim_var != 0 || y.has_update ? view.y : view.x;
+            break;
+        }
+        case KIND_SPRITE:
+            view.x     = drawn.values[0];
+            view.y     = drawn.values[1];
+            view.angle = drawn.values[2];
+            view.value = view.angle;
+            break;
+        default:
+            break;
+    }
+    view.image_flags = drawn.image_flags;
+    view.hidden      = (drawn.image_flags & ELEMENT_HIDDEN) != 0;
+    return view;
+}
+
 ElementView Panel::element(const std::string& name, int number) const { return element(placement(name), number); }
 
 ElementView Panel::element(PlacementId placement, int number) const {
     const Placed& gauge = placed(placement);
-    if (number < 1 || static_cast<size_t>(number) > gauge.views.size())
+    if (number < 1 || static_cast<size_t>(number) > gauge.elements.size())
         throw PanelError("gauge '" + gauge.records.name + "' has no element " + std::to_string(number));
-    return gauge.views[static_cast<size_t>(number - 1)];
+    if (!gauge.ever_drawn) return {};
+    const size_t index = static_cast<size_t>(number - 1);
+    return element_view(gauge.records.elements[index], gauge.drawn[index]);
 }
 
 int Panel::element_count(const std::string& name) const { return element_count(placement(name)); }

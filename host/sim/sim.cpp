@@ -26,8 +26,7 @@ std::array<std::span<const Model>, 3> all_models() { return {engine_models(), ai
 
 Sim::Sim() : dense_(DENSE_IDS, 0.0) { dense_[VAR_SIMULATION_RATE] = 1.0; }
 
-double Sim::get(uint32_t id) const {
-    if (id < DENSE_IDS) return dense_[id];
+double Sim::get_sparse(uint32_t id) const {
     auto found = sparse_.find(id);
     return found == sparse_.end() ? 0.0 : found->second;
 }

@@ -51,7 +51,7 @@ class Sim {
   public:
     Sim();
 
-    double   get(uint32_t id) const;
+    double   get(uint32_t id) const { return id < DENSE_IDS ? dense_[id] : get_sparse(id); }
     void     set(uint32_t id, double value);
     // A BCD variable: the code as an unsigned 32-bit integer in the first
     // four bytes of the value.
@@ -80,6 +80,7 @@ class Sim {
     // Variable ids below DENSE_IDS, where the simulator's own lie, are looked
     // up by index; the rest (the stand-in's own bookkeeping) by hash.
     static constexpr uint32_t DENSE_IDS = 0x1000;
+    double                    get_sparse(uint32_t id) const;
     std::vector<double>                  dense_;
     std::unordered_map<uint32_t, double> sparse_;
     Keys                       keys_;
