@@ -38,9 +38,10 @@ fuzz:
 fuzz-coverage:
 	@tools/fuzz.sh coverage $(FUZZ_TARGETS)
 
-# The frame time of a panel with every gauge.
+# Every benchmark (bench/), each run 9 times and its median reported with
+# the other figures of the runs. `panelhost bench` tells the ratios.
 bench: native
-	$(NATIVE)/frame_time
+	$(NATIVE)/vorlan_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 
 clean:
 	rm -rf build

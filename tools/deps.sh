@@ -12,7 +12,7 @@
 set -euo pipefail
 
 case "${1:-}" in
-  native) packages=(cmake ninja-build g++ googletest libgtest-dev libgmock-dev) ;;
+  native) packages=(cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev) ;;
   win32)  packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine32:i386) ;;
   # clang 14 cannot take a pointer to a record's field as a template
   # argument, which the gauges' records do; 19 can.

@@ -36,6 +36,7 @@ struct CommandInfo {
     bool        takes_wav      = false;  // --wav FILE, with --sound-folder DIR
     int         frames         = 3;      // when --frames is not given
     bool        validates      = false;  // takes the module as its argument, and validate's options
+    bool        takes_timing   = false;  // --repetitions and --min-time
 };
 
 // clang-format off
@@ -149,6 +150,20 @@ constexpr CommandInfo COMMANDS[] = {
      .takes_set    = false,
      .takes_gauges = false,
      .validates    = true},
+    {.name         = "bench",
+     .synopsis     = "bench [--module FILE] [--repetitions N] [--min-time S]",
+     .summary      = "how fast a frame runs: the figures and the ratios that matter",
+     .description  = "Times frames with every gauge of the table placed once, in table order (battery\n"
+                     "on, on the ground, the panel steady), each figure the median of repeated runs,\n"
+                     "all in one run: a logic frame of the full panel, host included, as frames a\n"
+                     "second and against the 18 ticks a second of real time; the module's share\n"
+                     "alone (the same calls made straight: the floor) and the host against it; the\n"
+                     "frame time for 1, 10, half and all of the gauges. It tells the machine's\n"
+                     "load, which the figures depend on. 'make bench' runs every benchmark.\n",
+     .takes_frames = false,
+     .takes_set    = false,
+     .takes_gauges = false,
+     .takes_timing = true},
 };
 // clang-format on
 
@@ -200,6 +215,13 @@ void print_options(std::ostream& out, const CommandInfo& command) {
             << "  --sound-folder DIR\n"
             << "                  the folder that holds the pack's Sound/ (default: the folder of\n"
             << "                  panelhost, where the build puts it)\n";
+    if (command.takes_timing)
+        out << "  --repetitions N how many times each benchmark runs, the median reported: 1 to "
+            << MAX_REPETITIONS << "\n"
+            << "                  (default 9)\n"
+            << "  --min-time S    the least time in seconds that one run takes, above 0 up to "
+            << MAX_MIN_SECONDS << "\n"
+            << "                  (default 0.1)\n";
     out << "  -h, --help      this help\n";
 }
 
@@ -308,6 +330,26 @@ int parse_frames(const std::string& text) {
     return frames;
 }
 
+int parse_repetitions(const std::string& text) {
+    int        count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count, 10);
+    const bool whole = !text.empty() && end == text.data() + text.size() && error == std::errc{} && text[0] != '0';
+    if (!whole || count < 1 || count > MAX_REPETITIONS)
+        throw UsageError(format("--repetitions takes a whole decimal number from 1 to %d, not '%s'", MAX_REPETITIONS,
+                                text.c_str()));
+    return count;
+}
+
+double parse_min_seconds(const std::string& text) {
+    double     seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (text.empty() || end != text.data() + text.size() || error != std::errc{} || !(seconds > 0) ||
+        seconds > MAX_MIN_SECONDS)
+        throw UsageError(format("--min-time takes a number of seconds above 0 up to %g (as in 0.5), not '%s'",
+                                MAX_MIN_SECONDS, text.c_str()));
+    return seconds;
+}
+
 Options parse(const std::vector<std::string>& args) {
     Options options;
     if (args.empty()) throw UsageError("no command given");
@@ -325,6 +367,7 @@ Options parse(const std::vector<std::string>& args) {
 
     bool module_given = false, frames_given = false, output_given = false, pictures_given = false;
     bool wav_given = false, folder_given = false;
+    bool repetitions_given = false, min_time_given = false;
     for (size_t i = 1; i < args.size(); ++i) {
         std::string arg = args[i], value;
         bool        has_value = false;
@@ -364,6 +407,14 @@ Options parse(const std::vector<std::string>& args) {
             name_once(wav_given, options.wav, "file name");
         } else if (arg == "--sound-folder" && command->takes_wav) {
             name_once(folder_given, options.sound_folder, "folder name");
+        } else if (arg == "--repetitions" && command->takes_timing) {
+            if (repetitions_given) throw UsageError("--repetitions is given twice");
+            repetitions_given   = true;
+            options.repetitions = parse_repetitions(next());
+        } else if (arg == "--min-time" && command->takes_timing) {
+            if (min_time_given) throw UsageError("--min-time is given twice");
+            min_time_given      = true;
+            options.min_seconds = parse_min_seconds(next());
         } else if (arg == "--set" && command->takes_set) {
             const std::string assignment = next();
             const size_t      equals     = assignment.find('=');
@@ -468,6 +519,7 @@ int panelhost(const std::vector<std::string>& args, std::ostream& out, std::ostr
         if (options.command == "sheet") return sheet(options, out);
         if (options.command == "names") return names(options, out);
         if (options.command == "validate") return validate(options, out);
+        if (options.command == "bench") return bench(options, out, err);
         return demo(options, out);
     } catch (const LoadError& error) {
         out.flush();

@@ -54,6 +54,8 @@ struct Options {
     bool                                     records_only    = false;
     bool                                     in_process      = false;
     bool                                     child           = false;  // run by validate itself, for one gauge
+    int                                      repetitions = 9;    // bench: runs of each benchmark
+    double                                   min_seconds = 0.1;  // bench: the least time a run takes
 };
 
 // How run tells a scenario file from a gauge name: a gauge name is letters,
@@ -74,11 +76,17 @@ Options parse(const std::vector<std::string>& args);
 uint32_t parse_variable_id(const std::string& text);
 double   parse_value(const std::string& text);
 int      parse_frames(const std::string& text);
+// bench: a count of runs, a whole decimal number from 1 to MAX_REPETITIONS;
+// a time in seconds, a decimal number above 0 up to MAX_MIN_SECONDS.
+int      parse_repetitions(const std::string& text);
+double   parse_min_seconds(const std::string& text);
 
 inline constexpr int MAX_FRAMES = 1000000;
 inline constexpr int MAX_ROUNDS = 1000000;
 inline constexpr int MAX_JOBS   = 256;
 inline constexpr int MAX_TIMEOUT_SECONDS = 86400;
+inline constexpr int MAX_REPETITIONS = 100;
+inline constexpr double MAX_MIN_SECONDS = 60;
 
 // A whole decimal number from lowest to highest, for option (which the
 // message names); a seed, any 64-bit whole decimal number.
@@ -131,6 +139,8 @@ int names(const Options& options, std::ostream& out);
 // run with a scenario file: its exit status, its errors to err.
 int fly(const Options& options, std::ostream& out, std::ostream& err);
 int validate(const Options& options, std::ostream& out);
+// Progress goes to err as each benchmark is done.
+int bench(const Options& options, std::ostream& out, std::ostream& err);
 
 // printf into a string.
 #if defined(__MINGW32__)

@@ -13,9 +13,15 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
+// A line of bench's frame times: "  57 gauges ".
+std::string format_gauges(size_t gauges) {
+    std::string number = std::to_string(gauges);
+    return "\n" + std::string(5 - number.size(), ' ') + number + " gauges ";
+}
+
 TEST(Cli, HelpGoesToStandardOutput) {
     for (const char* line : {"--help", "-h", "help", "run --help", "list -h", "dump --help", "demo -h", "help run",
-                             "run --frames 5 --help CLOCK"}) {
+                             "run --frames 5 --help CLOCK", "bench --help"}) {
         SCOPED_TRACE(line);
         const Result result = panelhost(words(line));
         EXPECT_EQ(result.status, 0);
@@ -25,6 +31,8 @@ TEST(Cli, HelpGoesToStandardOutput) {
     EXPECT_THAT(panelhost({"--help"}).out, HasSubstr("dump"));
     EXPECT_THAT(panelhost({"run", "--help"}).out, HasSubstr("--set ID=VALUE"));
     EXPECT_THAT(panelhost({"list", "--help"}).out, Not(HasSubstr("--frames")));
+    EXPECT_THAT(panelhost({"bench", "--help"}).out, HasSubstr("--repetitions N"));
+    EXPECT_THAT(panelhost({"run", "--help"}).out, Not(HasSubstr("--repetitions")));
 }
 
 TEST(Cli, BadCommandLinesAreRefusedWithTheReason) {
@@ -86,6 +94,20 @@ TEST(Cli, BadCommandLinesAreRefusedWithTheReason) {
         {"validate --jobs 0", "--jobs takes a whole decimal number from 1 to 256, not '0'"},
         {"validate --frames 3", "validate takes no option --frames"},
         {"run --seed 3 CLOCK", "run takes no option --seed"},
+        {"bench CLOCK", "bench takes no gauge names, and 'CLOCK' is one"},
+        {"bench --frames 5", "bench takes no option --frames"},
+        {"run --repetitions 3 CLOCK", "run takes no option --repetitions"},
+        {"bench --repetitions 0", "--repetitions takes a whole decimal number from 1 to 100, not '0'"},
+        {"bench --repetitions 101", "--repetitions takes a whole decimal number from 1 to 100, not '101'"},
+        {"bench --repetitions 07", "--repetitions takes a whole decimal number from 1 to 100, not '07'"},
+        {"bench --repetitions 2.5", "--repetitions takes a whole decimal number from 1 to 100, not '2.5'"},
+        {"bench --repetitions 2 --repetitions 3", "--repetitions is given twice"},
+        {"bench --min-time 0", "--min-time takes a number of seconds above 0 up to 60 (as in 0.5), not '0'"},
+        {"bench --min-time -1", "--min-time takes a number of seconds above 0 up to 60 (as in 0.5), not '-1'"},
+        {"bench --min-time nan", "--min-time takes a number of seconds above 0 up to 60 (as in 0.5), not 'nan'"},
+        {"bench --min-time 61", "--min-time takes a number of seconds above 0 up to 60 (as in 0.5), not '61'"},
+        {"bench --min-time 1s", "--min-time takes a number of seconds above 0 up to 60 (as in 0.5), not '1s'"},
+        {"bench --min-time 1 --min-time 2", "--min-time is given twice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -134,6 +156,7 @@ TEST(Cli, ErrorsNameTheFileTheUserGave) {
         {{"run", "--module", "Vorlan.gau", "CLOCK"}, "panelhost: Vorlan.gau: cannot load the module"},
         {{"dump", "--module", "Vorlan.gau", "CLOCK"}, "panelhost: Vorlan.gau: cannot load the module"},
         {{"demo", "--module", "Vorlan.gau"}, "panelhost: Vorlan.gau: cannot load the module"},
+        {{"bench", "--module", "Vorlan.gau"}, "panelhost: Vorlan.gau: cannot load the module"},
         {{"list", "--module", "missing.gau"}, "panelhost: missing.gau: no such module file"},
         {{"list", "--module", "."}, "panelhost: .: not a module file"},
         {{"run", "--module", library.string(), "CLOCK"}, "it exports no Linkage"},
@@ -254,6 +277,31 @@ TEST(Cli, ListAndDumpReadTheRecords) {
     EXPECT_THAT(dumped.out, HasSubstr("    2 icon   \"flood light knob\" in 1, bitmap 2400 (2 bitmaps) at 0,0 flags 0x3; "
                                       "value: function\n"));
     EXPECT_THAT(dumped.out, HasSubstr("    2 child      box 0,0 54x54 cursor hand help 0x0 flags 0x20000000 function\n"));
+}
+
+// What the figures are is the benchmarks' business; that every figure and
+// ratio is there, measured in the one run, is this test's.
+TEST(Cli, BenchPrintsEveryFigureAndRatio) {
+    const Result bench = panelhost(words("bench --repetitions 1 --min-time 0.001"));
+#if VORLAN_HAVE_BENCHMARK
+    ASSERT_EQ(bench.status, 0) << bench.err;
+    const size_t gauges = Panel().module().gauges().size();
+    EXPECT_THAT(bench.out, HasSubstr(std::to_string(gauges) + " gauges, each placed once in table order\n"));
+    EXPECT_THAT(bench.out, HasSubstr("load average"));
+    for (const char* figure :
+         {"logic frame of the full panel, host included ", "  frames a second ", "  against real time (18 ticks a second) ",
+          "an hour of flight\n", "(64,800 ticks) in ", "the module's share alone (the floor) ",
+          "  the frame, host included, against the floor ", "  the host's own share against the floor ",
+          "frame time by gauges placed (the first of the table)\n", "    1 gauge ", "   10 gauges ",
+          "a logic frame of the full panel in 10 us or less ", "the host's own share at most 2 times the floor "})
+        EXPECT_THAT(bench.out, HasSubstr(figure));
+    EXPECT_THAT(bench.out, HasSubstr(format_gauges((gauges + 1) / 2)));
+    EXPECT_THAT(bench.out, HasSubstr(format_gauges(gauges)));
+    EXPECT_THAT(bench.err, HasSubstr("bench: 5 of 5 done: floor/gauges:" + std::to_string(gauges) + "\n"));
+#else
+    EXPECT_EQ(bench.status, 1);
+    EXPECT_THAT(bench.err, HasSubstr("built without Google Benchmark"));
+#endif
 }
 
 TEST(Cli, DemoReachesEveryStep) {

@@ -1,0 +1,140 @@
+// bench: how fast a frame runs, the figures and the ratios that matter, all
+// measured in one run through the benchmarks of bench/.
+#include <stdexcept>
+
+#include "host/cli/cli.h"
+#include "host/cli/commands.h"
+
+#if VORLAN_HAVE_BENCHMARK
+
+#include <benchmark/benchmark.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <thread>
+
+#include "bench/benchmarks.h"
+#include "bench/workload.h"
+#include "host/sim/sim.h"
+
+namespace vorlan::cli {
+namespace {
+
+// What the figures are measured against.
+constexpr double GOAL_FRAME_US    = 10.0;  // a logic frame of the full panel, host included
+constexpr double GOAL_HOST_SHARE  = 2.0;   // the host's own share, in floors
+constexpr double TICKS_IN_AN_HOUR = 3600 * TICKS_PER_SECOND;
+
+std::string load_average() {
+    double load[1] = {0};
+    if (getloadavg(load, 1) != 1) return "unknown";
+    return format("%.1f", load[0]);
+}
+
+// A whole number with its thousands apart: 64,800.
+std::string grouped(double value) {
+    const std::string digits = format("%.0f", value);
+    std::string       text;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        const size_t left = digits.size() - i;
+        if (i > 0 && left % 3 == 0 && std::isdigit(static_cast<unsigned char>(digits[i - 1]))) text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
+std::string microseconds(const bench::Figure& figure) {
+    return format("%8.2f us  (cpu %.2f us)", figure.wall_ns / 1e3, figure.cpu_ns / 1e3);
+}
+
+// Google Benchmark reads its flags once; panelhost sets how each of its
+// benchmarks runs instead.
+void initialize_benchmark_library() {
+    static const bool initialized = [] {
+        static char  name[] = "panelhost";
+        static char* argv[] = {name, nullptr};
+        int          argc   = 1;
+        benchmark::Initialize(&argc, argv);
+        return true;
+    }();
+    (void)initialized;
+}
+
+}  // namespace
+
+int bench(const Options& options, std::ostream& out, std::ostream& err) {
+    const std::vector<std::string> table = bench::table_order(options.module);  // a bad module stops here
+    if (table.empty()) throw std::runtime_error("the module lists no gauges to time");
+    const size_t all = table.size();
+
+    initialize_benchmark_library();
+    benchmark::ClearRegisteredBenchmarks();
+    const auto benchmarks =
+        bench::register_benchmarks(options.module, {.floor_of_every_size = false, .families = false});
+    const std::string runs = options.repetitions == 1 ? std::string("one run") : format("%d runs", options.repetitions);
+    err << format("bench: timing %zu benchmarks, %s each of at least %g s\n", benchmarks.size(), runs.c_str(),
+                  options.min_seconds);
+    const std::string        load_before = load_average();
+    size_t                   done        = 0;
+    std::vector<std::string> errors;
+    const auto               figures     = bench::run_benchmarks(
+        benchmarks, options.repetitions, options.min_seconds,
+        [&](const std::string& name) { err << format("bench: %zu of %zu done: %s\n", ++done, benchmarks.size(), name.c_str()); },
+        errors);
+    benchmark::ClearRegisteredBenchmarks();
+    if (!errors.empty()) throw std::runtime_error("a benchmark could not run: " + errors.front());
+
+    const bench::Figure full              = figures.at(bench::frame_name(all));
+    const bench::Figure floor             = figures.at(bench::floor_name(all));
+    const double        frames_per_second = 1e9 / full.wall_ns;
+    const double        host_included     = full.wall_ns / floor.wall_ns;
+    const double        host_share        = (full.wall_ns - floor.wall_ns) / floor.wall_ns;
+
+    out << format("panelhost bench: %s, %zu gauges, each placed once in table order\n",
+                  options.module.string().c_str(), all)
+        << format("battery on, on the ground, the panel steady; each figure %s %s of at least %g s:\n",
+                  options.repetitions == 1 ? "from" : "the median of", runs.c_str(), options.min_seconds)
+        << "wall-clock time, and beside it this process's CPU time\n"
+        << format("machine: %u processors, load average %s at the start and %s at the end\n\n",
+                  std::thread::hardware_concurrency(), load_before.c_str(), load_average().c_str());
+
+    out << format("logic frame of the full panel, host included  %s\n", microseconds(full).c_str())
+        << format("  frames a second                              %11s\n", grouped(frames_per_second).c_str())
+        << format("  against real time (%g ticks a second)        %11s times as fast: an hour of flight\n",
+                  TICKS_PER_SECOND, grouped(frames_per_second / TICKS_PER_SECOND).c_str())
+        << format("                                               (%s ticks) in %.2f s\n",
+                  grouped(TICKS_IN_AN_HOUR).c_str(), TICKS_IN_AN_HOUR / frames_per_second)
+        << format("the module's share alone (the floor)          %s\n", microseconds(floor).c_str())
+        << format("  the frame, host included, against the floor  %11.2f times\n", host_included)
+        << format("  the host's own share against the floor       %11.2f times\n\n", host_share);
+
+    out << "frame time by gauges placed (the first of the table)\n";
+    for (size_t size : bench::panel_sizes(all)) {
+        const bench::Figure figure = figures.at(bench::frame_name(size));
+        out << format("  %3zu gauge%s                                  %s  %.3f us a gauge\n", size,
+                      size == 1 ? " " : "s", microseconds(figure).c_str(),
+                      figure.wall_ns / 1e3 / static_cast<double>(size));
+    }
+
+    out << "\ngoals\n"
+        << format("  a logic frame of the full panel in %g us or less   %s (%.2f us)\n", GOAL_FRAME_US,
+                  full.wall_ns / 1e3 <= GOAL_FRAME_US ? "met" : "not met", full.wall_ns / 1e3)
+        << format("  the host's own share at most %g times the floor    %s (%.2f times)\n", GOAL_HOST_SHARE,
+                  host_share <= GOAL_HOST_SHARE ? "met" : "not met", host_share);
+    return EXIT_OK;
+}
+
+}  // namespace vorlan::cli
+
+#else
+
+namespace vorlan::cli {
+
+int bench(const Options&, std::ostream&, std::ostream&) {
+    throw std::runtime_error("this panelhost is built without Google Benchmark, as the Windows build is; "
+                             "run the native panelhost");
+}
+
+}  // namespace vorlan::cli
+
+#endif
