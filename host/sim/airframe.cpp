@@ -25,7 +25,7 @@ void set_pitot_heat(Sim& sim, int32_t) {
 
 // 1.0 while the gears travel after a command: a variable of the stand-in's
 // own, which no module reads.
-constexpr uint32_t GEAR_TRAVELLING = 0xE0000020;
+constexpr uint32_t GEAR_TRAVELLING = STAND_IN_VARS + 0x20;
 
 void move_gear_handle(Sim& sim, int32_t) {
     const bool down = sim.get(VAR_GEAR_HANDLE) == GEAR_DOWN_AND_LOCKED;

@@ -13,7 +13,7 @@
 // Flap events set the flap handle at once, and the flaps follow it at
 // FLAP_RATE; speed-brake events arm, retract or set the handle at once.
 // The pending light-off and the motoring request are kept in variables of the
-// stand-in's own (ids from 0xE0000000 on) that no module reads.
+// stand-in's own (ids from STAND_IN_VARS on) that no module reads.
 #include "host/sim/engines.h"
 
 #include <algorithm>
@@ -25,8 +25,8 @@ namespace {
 
 using namespace engines;
 
-constexpr uint32_t MOTORING_REQUESTED = 0xE0000000;  // + engine: 1.0 if requested since the last tick
-constexpr uint32_t LIGHTOFF_DUE       = 0xE0000010;  // + engine: tick at which it runs, 0 if none
+constexpr uint32_t MOTORING_REQUESTED = STAND_IN_VARS + 0x00;  // + engine: 1.0 if requested since the last tick
+constexpr uint32_t LIGHTOFF_DUE       = STAND_IN_VARS + 0x10;  // + engine: tick at which it runs, 0 if none
 
 // Moves a variable toward target by at most rate a second, for one tick.
 void approach(Sim& sim, uint32_t var, double target, double rate) {

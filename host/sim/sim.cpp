@@ -1,5 +1,6 @@
 #include "host/sim/sim.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -22,20 +23,36 @@ std::array<std::span<const Reaction>, 8> all_reactions() {
 
 std::array<std::span<const Model>, 3> all_models() { return {engine_models(), airframe_models(), autopilot_models()}; }
 
+// Where a variable of the short list is, or would go.
+template <typename List>
+auto place_in(List& list, uint32_t id) {
+    return std::lower_bound(list.begin(), list.end(), id,
+                            [](const auto& entry, uint32_t key) { return entry.first < key; });
+}
+
 }  // namespace
 
-Sim::Sim() : dense_(DENSE_IDS, 0.0) { dense_[VAR_SIMULATION_RATE] = 1.0; }
+Sim::Sim() : dense_(DENSE_IDS, 0.0), stand_in_(STAND_IN_COUNT, 0.0) { dense_[VAR_SIMULATION_RATE] = 1.0; }
 
 double Sim::get_sparse(uint32_t id) const {
-    auto found = sparse_.find(id);
-    return found == sparse_.end() ? 0.0 : found->second;
+    const auto found = place_in(sparse_, id);
+    return found != sparse_.end() && found->first == id ? found->second : 0.0;
 }
 
 void Sim::set(uint32_t id, double value) {
-    if (id < DENSE_IDS)
+    if (id < DENSE_IDS) {
         dense_[id] = value;
+        return;
+    }
+    if (id - STAND_IN_VARS < STAND_IN_COUNT) {
+        stand_in_[id - STAND_IN_VARS] = value;
+        return;
+    }
+    const auto found = place_in(sparse_, id);
+    if (found != sparse_.end() && found->first == id)
+        found->second = value;
     else
-        sparse_[id] = value;
+        sparse_.insert(found, {id, value});
 }
 
 void Sim::set_bcd(uint32_t id, uint32_t code) {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 #include <span>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace vorlan {
@@ -41,6 +41,10 @@ std::span<const Reaction> autopilot_reactions();
 std::span<const Model>    autopilot_models();
 
 inline constexpr uint32_t VAR_TICK = 0x1;
+
+// The stand-in's own variables, which no module reads: its models'
+// bookkeeping, from here on.
+inline constexpr uint32_t STAND_IN_VARS = 0xE0000000;
 inline constexpr double   TICKS_PER_SECOND = 18.0;
 
 // The simulation rate, a multiplier: the stand-in runs at 1, real time,
@@ -51,7 +55,11 @@ class Sim {
   public:
     Sim();
 
-    double   get(uint32_t id) const { return id < DENSE_IDS ? dense_[id] : get_sparse(id); }
+    double get(uint32_t id) const {
+        if (id < DENSE_IDS) return dense_[id];
+        if (id - STAND_IN_VARS < STAND_IN_COUNT) return stand_in_[id - STAND_IN_VARS];
+        return get_sparse(id);
+    }
     void     set(uint32_t id, double value);
     // A BCD variable: the code as an unsigned 32-bit integer in the first
     // four bytes of the value.
@@ -77,14 +85,18 @@ class Sim {
     void set_reactive(bool reactive) { reactive_ = reactive; }
 
   private:
-    // Variable ids below DENSE_IDS, where the simulator's own lie, are looked
-    // up by index; the rest (the stand-in's own bookkeeping) by hash.
-    static constexpr uint32_t DENSE_IDS = 0x1000;
+    // Variable ids below DENSE_IDS, where the simulator's own lie, and the
+    // stand-in's own bookkeeping, which its models read every tick, are
+    // looked up by index; any other id in a short list kept in order of id.
+    static constexpr uint32_t DENSE_IDS      = 0x1000;
+    static constexpr uint32_t STAND_IN_COUNT = 0x100;
     double                    get_sparse(uint32_t id) const;
-    std::vector<double>                  dense_;
-    std::unordered_map<uint32_t, double> sparse_;
-    Keys                       keys_;
-    bool                       reactive_ = true;
+
+    std::vector<double>                      dense_;
+    std::vector<double>                      stand_in_;
+    std::vector<std::pair<uint32_t, double>> sparse_;
+    Keys                                     keys_;
+    bool                                     reactive_ = true;
 };
 
 }  // namespace vorlan
