@@ -9,8 +9,8 @@
 //   asks at VS_CHANGE_RATE, and the altitude follows the vertical speed.
 // With the master off the stand-in leaves altitude and vertical speed to
 // whoever sets them. The rate, the altitude to level at and the engaged mode
-// are kept in variables of the stand-in's own (ids from 0xE0000100 on) that
-// no module reads.
+// are kept in variables of the stand-in's own (from STAND_IN_VARS + 0x100 on)
+// that no module reads.
 #include "host/sim/autopilot.h"
 
 #include <algorithm>
@@ -28,9 +28,9 @@ constexpr uint32_t VAR_ALTITUDE       = 0x4A;  // feet
 constexpr uint32_t VAR_MASTER         = 0x67;  // 1.0 on
 constexpr uint32_t VAR_HEADING_BUG    = 0x6B;  // degrees
 
-constexpr uint32_t VS_SETTING      = 0xE0000100;  // ft/min
-constexpr uint32_t ALTITUDE_TARGET = 0xE0000101;  // feet
-constexpr uint32_t VERTICAL_MODE   = 0xE0000102;  // a MODE_ below
+constexpr uint32_t VS_SETTING      = STAND_IN_VARS + 0x100;  // ft/min
+constexpr uint32_t ALTITUDE_TARGET = STAND_IN_VARS + 0x101;  // feet
+constexpr uint32_t VERTICAL_MODE   = STAND_IN_VARS + 0x102;  // a MODE_ below
 
 // The vertical mode flying, as the stand-in keeps it.
 constexpr double MODE_NONE           = 0.0;

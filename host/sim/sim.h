@@ -43,7 +43,7 @@ std::span<const Model>    autopilot_models();
 inline constexpr uint32_t VAR_TICK = 0x1;
 
 // The stand-in's own variables, which no module reads: its models'
-// bookkeeping, from here on.
+// bookkeeping, in a block of 0x200 from here on.
 inline constexpr uint32_t STAND_IN_VARS = 0xE0000000;
 inline constexpr double   TICKS_PER_SECOND = 18.0;
 
@@ -89,7 +89,7 @@ class Sim {
     // stand-in's own bookkeeping, which its models read every tick, are
     // looked up by index; any other id in a short list kept in order of id.
     static constexpr uint32_t DENSE_IDS      = 0x1000;
-    static constexpr uint32_t STAND_IN_COUNT = 0x100;
+    static constexpr uint32_t STAND_IN_COUNT = 0x200;
     double                    get_sparse(uint32_t id) const;
 
     std::vector<double>                      dense_;
