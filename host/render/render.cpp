@@ -6,6 +6,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -274,27 +275,134 @@ Image render_gauge(const Panel& panel, PlacementId placement) {
     throw PanelError("there is no placement " + std::to_string(placement.index) + " on the panel");
 }
 
+namespace {
+
+// What a placement showed when it was last drawn: per element, what its
+// drawing depends on, to the bit.
+struct Shown {
+    uint32_t kind, bitmap_id;
+    uint64_t x, y, angle, degrees;
+    int64_t  image;
+    bool     hidden;
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+std::vector<Shown> shown_by(const Panel& panel, PlacementId id) {
+    std::vector<Shown> shown;
+    const int          count = panel.element_count(id);
+    shown.reserve(size_t(count));
+    for (int n = 1; n <= count; ++n) {
+        const ElementView v = panel.element(id, n);
+        shown.push_back({.kind      = v.kind,
+                         .bitmap_id = v.bitmap_id,
+                         .x         = std::bit_cast<uint64_t>(v.x),
+                         .y         = std::bit_cast<uint64_t>(v.y),
+                         .angle     = std::bit_cast<uint64_t>(v.angle),
+                         .degrees   = std::bit_cast<uint64_t>(v.degrees),
+                         .image     = v.image,
+                         .hidden    = v.hidden});
+    }
+    return shown;
+}
+
+// Whether what the placement shows is still what it showed, and if not, the
+// new one in its place.
+bool same_as_shown(const Panel& panel, PlacementId id, std::vector<Shown>& shown) {
+    const int count = panel.element_count(id);
+    bool      same  = shown.size() == size_t(count);
+    for (int n = 1; same && n <= count; ++n) {
+        const ElementView v = panel.element(id, n);
+        const Shown&      s = shown[size_t(n - 1)];
+        same = s.kind == v.kind && s.bitmap_id == v.bitmap_id && s.x == std::bit_cast<uint64_t>(v.x) &&
+               s.y == std::bit_cast<uint64_t>(v.y) && s.angle == std::bit_cast<uint64_t>(v.angle) &&
+               s.degrees == std::bit_cast<uint64_t>(v.degrees) && s.image == v.image && s.hidden == v.hidden;
+    }
+    if (!same) shown = shown_by(panel, id);
+    return same;
+}
+
+}  // namespace
+
+struct PanelPicture::State {
+    struct Gauge {
+        PlacementView      view;
+        Placing            placing;
+        std::vector<Shown> shown;
+    };
+
+    explicit State(const Panel& panel) : panel(panel), bitmaps(panel.art_folder()) {}
+
+    const Panel&       panel;
+    Bitmaps            bitmaps;
+    std::vector<Gauge> gauges;
+    Surface            surface{nullptr, cairo_surface_destroy};
+
+    // The ground, and over it every placement that overlaps the box, within it.
+    void draw_box(cairo_t* cr, int32_t x, int32_t y, int32_t w, int32_t h) {
+        cairo_save(cr);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_clip(cr);
+        cairo_set_source_rgb(cr, 0.17, 0.18, 0.19);
+        cairo_paint(cr);
+        for (const Gauge& gauge : gauges) {
+            const PlacementView& v = gauge.view;
+            if (v.x >= x + w || v.y >= y + h || v.x + gauge.placing.width <= x || v.y + gauge.placing.height <= y)
+                continue;
+            cairo_save(cr);
+            cairo_translate(cr, v.x, v.y);
+            draw_gauge(cr, panel, bitmaps, v.id, gauge.placing.scale_x, gauge.placing.scale_y);
+            cairo_restore(cr);
+        }
+        cairo_restore(cr);
+    }
+
+    void draw_everything() {
+        const std::vector<PlacementView> views = panel.placements();
+        gauges.clear();
+        int32_t w = 1, h = 1;
+        for (const PlacementView& view : views) {
+            gauges.push_back({.view = view, .placing = placing_of(panel, view), .shown = shown_by(panel, view.id)});
+            w = std::max(w, view.x + gauges.back().placing.width);
+            h = std::max(h, view.y + gauges.back().placing.height);
+        }
+        surface = make_surface(w, h);
+        Context cr = make_context(surface.get());
+        cairo_set_source_rgb(cr.get(), 0.17, 0.18, 0.19);
+        cairo_paint(cr.get());
+        for (const Gauge& gauge : gauges) {
+            cairo_save(cr.get());
+            cairo_translate(cr.get(), gauge.view.x, gauge.view.y);
+            draw_gauge(cr.get(), panel, bitmaps, gauge.view.id, gauge.placing.scale_x, gauge.placing.scale_y);
+            cairo_restore(cr.get());
+        }
+    }
+};
+
+PanelPicture::PanelPicture(const Panel& panel) : state_(std::make_unique<State>(panel)) {}
+PanelPicture::~PanelPicture() = default;
+
+int PanelPicture::redraw(Redraw what) {
+    State& s = *state_;
+    if (what == Redraw::everything || !s.surface || s.gauges.size() != s.panel.placements().size()) {
+        s.draw_everything();
+        return static_cast<int>(s.gauges.size());
+    }
+    int     drawn = 0;
+    Context cr    = make_context(s.surface.get());
+    for (State::Gauge& gauge : s.gauges) {
+        if (same_as_shown(s.panel, gauge.view.id, gauge.shown)) continue;
+        s.draw_box(cr.get(), gauge.view.x, gauge.view.y, gauge.placing.width, gauge.placing.height);
+        ++drawn;
+    }
+    return drawn;
+}
+
+Image PanelPicture::image() const { return state_->surface ? image_of(state_->surface.get()) : Image{}; }
+
 Image render_panel(const Panel& panel) {
-    Bitmaps                          bitmaps(panel.art_folder());
-    const std::vector<PlacementView> views = panel.placements();
-    int32_t                          w = 1, h = 1;
-    std::vector<Placing>             placings;
-    for (const PlacementView& view : views) {
-        placings.push_back(placing_of(panel, view));
-        w = std::max(w, view.x + placings.back().width);
-        h = std::max(h, view.y + placings.back().height);
-    }
-    Surface surface = make_surface(w, h);
-    Context cr      = make_context(surface.get());
-    cairo_set_source_rgb(cr.get(), 0.17, 0.18, 0.19);
-    cairo_paint(cr.get());
-    for (size_t i = 0; i < views.size(); ++i) {
-        cairo_save(cr.get());
-        cairo_translate(cr.get(), views[i].x, views[i].y);
-        draw_gauge(cr.get(), panel, bitmaps, views[i].id, placings[i].scale_x, placings[i].scale_y);
-        cairo_restore(cr.get());
-    }
-    return image_of(surface.get());
+    PanelPicture picture(panel);
+    picture.redraw();
+    return picture.image();
 }
 
 Image contact_sheet(const std::vector<Labelled>& pictures, int32_t width) {

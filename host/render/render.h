@@ -30,6 +30,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -59,6 +60,31 @@ Image render_gauge(const Panel& panel, PlacementId placement);
 // Every placement at its place, in placement order, on the panel's dark
 // ground; the picture covers them all.
 Image render_panel(const Panel& panel);
+
+// The same picture kept from frame to frame, as the simulator keeps its
+// panel window: the bitmaps loaded once, and each redraw drawing again only
+// the placements whose elements show something else than when they were
+// last drawn (and whatever overlaps them), each within its own place. A
+// redraw after which nothing changed draws nothing. The panel must outlive
+// the picture; a placement added since the last redraw redraws everything.
+class PanelPicture {
+  public:
+    explicit PanelPicture(const Panel& panel);
+    ~PanelPicture();
+    PanelPicture(const PanelPicture&)            = delete;
+    PanelPicture& operator=(const PanelPicture&) = delete;
+
+    enum class Redraw { changed, everything };
+    // Brings the picture up to what the panel's last frame drew; returns how
+    // many placements were drawn again.
+    int redraw(Redraw what = Redraw::changed);
+    // The picture as it stands (the first redraw not made yet: an empty one).
+    Image image() const;
+
+  private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 // A sheet of pictures, each with its label under it, in rows at most
 // `width` pixels wide.

@@ -222,6 +222,41 @@ TEST(Render, TheSamePanelGivesTheSamePictureOnEveryRun) {
     EXPECT_EQ(first, picture());
 }
 
+// A kept picture draws again only the placements whose elements changed, and
+// what overlaps them, and comes out as a picture drawn afresh would.
+TEST(Render, AKeptPictureRedrawsWhatChangedAsAFreshPictureWould) {
+    Panel panel;
+    panel.sim().set(kBatteryMaster, 1.0);
+    panel.sim().set(0x6, 10.0), panel.sim().set(0x7, 20.0), panel.sim().set(0x5, 40.0);
+    panel.place("CLOCK", 0, 0);
+    panel.place("EMERWARN", 250, 240);  // over the clock's lower right corner
+    panel.place("START_SWITCHES", 0, 320);
+    panel.start();
+    panel.frame();
+
+    render::PanelPicture picture(panel);
+    EXPECT_EQ(picture.image(), Image{}) << "nothing drawn before the first redraw";
+    EXPECT_EQ(picture.redraw(), 3);
+    EXPECT_EQ(picture.image(), render::render_panel(panel));
+    EXPECT_EQ(picture.redraw(), 0) << "no frame, no change";
+    panel.frame();
+    EXPECT_EQ(picture.redraw(), 0) << "a frame that changes nothing";
+
+    const Image before = picture.image();
+    panel.sim().set(0x7, 35.0);  // the minute hand moves
+    panel.frame();
+    EXPECT_EQ(picture.redraw(), 1);
+    const Image after = picture.image();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, render::render_panel(panel)) << "the lamp over the clock is drawn again over it";
+
+    panel.place("FLOOD_SW", 600, 0);
+    panel.frame();
+    EXPECT_EQ(picture.redraw(), 4) << "a placement added: everything again";
+    EXPECT_EQ(picture.image(), render::render_panel(panel));
+    EXPECT_EQ(picture.redraw(render::PanelPicture::Redraw::everything), 4);
+}
+
 #else
 
 TEST(Render, NeedsTheNativeBuild) { GTEST_SKIP() << "the renderer is Cairo's, in the native build only"; }
