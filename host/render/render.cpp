@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <tuple>
 
 #include "host/panel/bitmaps.h"
 
@@ -60,10 +61,42 @@ class Bitmaps {
         return loaded_.emplace(id, std::move(surface)).first->second.get();
     }
 
+    // The bitmap scaled once, with Cairo's good filter, for drawing at that
+    // scale again and again (a sprite's texture); null as get() is.
+    cairo_surface_t* scaled(uint32_t id, double scale_x, double scale_y) {
+        if (scale_x == 1.0 && scale_y == 1.0) return get(id);
+        const auto key   = std::make_tuple(id, scale_x, scale_y);
+        auto       found = scaled_.find(key);
+        if (found != scaled_.end()) return found->second.get();
+        cairo_surface_t* bitmap = get(id);
+        if (!bitmap) return scaled_.emplace(key, Surface{nullptr, cairo_surface_destroy}).first->second.get();
+        Surface surface = make_surface(int32_t(std::ceil(cairo_image_surface_get_width(bitmap) * scale_x)),
+                                       int32_t(std::ceil(cairo_image_surface_get_height(bitmap) * scale_y)));
+        Context cr      = make_context(surface.get());
+        cairo_scale(cr.get(), scale_x, scale_y);
+        cairo_set_source_surface(cr.get(), bitmap, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_GOOD);
+        cairo_paint(cr.get());
+        return scaled_.emplace(key, std::move(surface)).first->second.get();
+    }
+
   private:
-    std::filesystem::path               folder_;
-    std::map<uint32_t, Surface>         loaded_;
+    std::filesystem::path                                          folder_;
+    std::map<uint32_t, Surface>                                    loaded_;
+    std::map<std::tuple<uint32_t, double, double>, Surface>        scaled_;
 };
+
+// The filter for a bitmap drawn turned or scaled: bilinear, unless the
+// drawing shrinks it below three quarters, where Cairo's good filter
+// averages the pixels it leaves out. (Cairo's good filter at every scale
+// would take a convolution for a texture shrunk by a few percent and turned,
+// several times slower for nothing to see.)
+cairo_filter_t filter_for(cairo_t* cr) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const double scale_x = std::hypot(m.xx, m.yx), scale_y = std::hypot(m.xy, m.yy);
+    return scale_x < 0.75 || scale_y < 0.75 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR;
+}
 
 int32_t width_of(cairo_surface_t* s) { return cairo_image_surface_get_width(s); }
 int32_t height_of(cairo_surface_t* s) { return cairo_image_surface_get_height(s); }
@@ -114,7 +147,7 @@ void draw_element(cairo_t* cr, Bitmaps& bitmaps, const ElementRecord& e, const E
             cairo_translate(cr, e.x, e.y);
             cairo_rotate(cr, turn * PI / 180.0);
             cairo_set_source_surface(cr, b, -e.pivot_x, -e.pivot_y);
-            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+            cairo_pattern_set_filter(cairo_get_source(cr), filter_for(cr));
             cairo_paint(cr);
             cairo_restore(cr);
             break;
@@ -150,7 +183,9 @@ void draw_element(cairo_t* cr, Bitmaps& bitmaps, const ElementRecord& e, const E
             break;
         }
         case KIND_SPRITE: {
-            cairo_surface_t* texture = bitmaps.get(e.bitmap_id);
+            const double     tx      = e.texture_scale_x > 0 ? e.texture_scale_x : 1;
+            const double     ty      = e.texture_scale_y > 0 ? e.texture_scale_y : 1;
+            cairo_surface_t* texture = bitmaps.scaled(e.bitmap_id, tx, ty);
             cairo_surface_t* window  = bitmaps.get(e.bitmap_id + 1);
             if (!texture || !window) break;
             const SourceRecord* sx = source(e, "x");
@@ -159,15 +194,15 @@ void draw_element(cairo_t* cr, Bitmaps& bitmaps, const ElementRecord& e, const E
             const double dx = sx && std::isfinite(view.x) ? view.x * sx->scale : 0;
             const double dy = sy && std::isfinite(view.y) ? view.y * sy->scale : 0;
             const double a  = sa && std::isfinite(view.angle) ? view.angle * sa->scale : 0;
-            const double tx = e.texture_scale_x > 0 ? e.texture_scale_x : 1;
-            const double ty = e.texture_scale_y > 0 ? e.texture_scale_y : 1;
+            // The texture comes scaled: its middle is half the scaled
+            // bitmap's size in.
+            cairo_surface_t* bitmap = bitmaps.get(e.bitmap_id);
             through_window(cr, window, e.x, e.y, [&](cairo_t* c) {
                 cairo_translate(c, e.pivot_x - e.x, e.pivot_y - e.y);
                 cairo_rotate(c, -a * PI / 180.0);  // counter-clockwise
                 cairo_translate(c, dx, dy);
-                cairo_scale(c, tx, ty);
-                cairo_set_source_surface(c, texture, -width_of(texture) / 2.0, -height_of(texture) / 2.0);
-                cairo_pattern_set_filter(cairo_get_source(c), CAIRO_FILTER_GOOD);
+                cairo_set_source_surface(c, texture, -width_of(bitmap) * tx / 2.0, -height_of(bitmap) * ty / 2.0);
+                cairo_pattern_set_filter(cairo_get_source(c), filter_for(c));
                 cairo_paint(c);
             });
             break;
@@ -365,7 +400,10 @@ struct PanelPicture::State {
             w = std::max(w, view.x + gauges.back().placing.width);
             h = std::max(h, view.y + gauges.back().placing.height);
         }
-        surface = make_surface(w, h);
+        // The picture's memory is kept while its size stays.
+        if (!surface || cairo_image_surface_get_width(surface.get()) != w ||
+            cairo_image_surface_get_height(surface.get()) != h)
+            surface = make_surface(w, h);
         Context cr = make_context(surface.get());
         cairo_set_source_rgb(cr.get(), 0.17, 0.18, 0.19);
         cairo_paint(cr.get());
