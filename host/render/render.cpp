@@ -6,11 +6,14 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <numbers>
+#include <thread>
 #include <tuple>
 
 #include "host/panel/bitmaps.h"
@@ -28,62 +31,120 @@ Surface make_surface(int32_t w, int32_t h) {
 }
 Context make_context(cairo_surface_t* s) { return {cairo_create(s), cairo_destroy}; }
 
-// The bitmaps of one art folder as Cairo surfaces, the key colour clear.
-class Bitmaps {
+// The pixels of one bitmap as Cairo draws them: premultiplied ARGB32, the
+// key colour clear.
+struct Pixels {
+    int32_t                    width  = 0;
+    int32_t                    height = 0;
+    int32_t                    stride = 0;
+    std::vector<unsigned char> data;
+};
+
+Surface surface_over(const Pixels& pixels) {
+    // Cairo only reads a source surface's pixels.
+    return {cairo_image_surface_create_for_data(const_cast<unsigned char*>(pixels.data.data()), CAIRO_FORMAT_ARGB32,
+                                                pixels.width, pixels.height, pixels.stride),
+            cairo_surface_destroy};
+}
+
+// The bitmaps of one art folder, read and decoded once each and kept; any
+// thread may ask for them.
+class PixelStore {
   public:
-    explicit Bitmaps(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    explicit PixelStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     // Null when the folder has no such bitmap: the element is not drawn.
-    cairo_surface_t* get(uint32_t id) {
+    const Pixels* get(uint32_t id) {
+        std::lock_guard<std::mutex> held(lock_);
+        return load(id);
+    }
+
+    // The bitmap scaled, once, with Cairo's good filter, for drawing at that
+    // scale again and again (a sprite's texture); null as get() is.
+    const Pixels* scaled(uint32_t id, double scale_x, double scale_y) {
+        std::lock_guard<std::mutex> held(lock_);
+        if (scale_x == 1.0 && scale_y == 1.0) return load(id);
+        const auto key   = std::make_tuple(id, scale_x, scale_y);
+        auto       found = scaled_.find(key);
+        if (found != scaled_.end()) return found->second.get();
+        const Pixels* bitmap = load(id);
+        if (!bitmap) return scaled_.emplace(key, nullptr).first->second.get();
+        auto scaled    = std::make_unique<Pixels>();
+        scaled->width  = std::max(1, int32_t(std::ceil(bitmap->width * scale_x)));
+        scaled->height = std::max(1, int32_t(std::ceil(bitmap->height * scale_y)));
+        scaled->stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, scaled->width);
+        scaled->data.assign(size_t(scaled->stride) * size_t(scaled->height), 0);
+        {
+            Surface source = surface_over(*bitmap);
+            Surface target = surface_over(*scaled);
+            Context cr     = make_context(target.get());
+            cairo_scale(cr.get(), scale_x, scale_y);
+            cairo_set_source_surface(cr.get(), source.get(), 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_GOOD);
+            cairo_paint(cr.get());
+            cairo_surface_flush(target.get());
+        }
+        return scaled_.emplace(key, std::move(scaled)).first->second.get();
+    }
+
+  private:
+    const Pixels* load(uint32_t id) {
         auto found = loaded_.find(id);
         if (found != loaded_.end()) return found->second.get();
         const std::filesystem::path file = bitmap_file(folder_, id);
         std::error_code             ec;
-        if (!std::filesystem::exists(file, ec)) return loaded_.emplace(id, Surface{nullptr, cairo_surface_destroy}).first->second.get();
+        if (!std::filesystem::exists(file, ec)) return loaded_.emplace(id, nullptr).first->second.get();
         Bitmap bitmap;
         try {
             bitmap = read_bitmap(file);
         } catch (const BitmapError& error) {
             throw RenderError(error.what());
         }
-        Surface surface = make_surface(bitmap.width, bitmap.height);
-        cairo_surface_flush(surface.get());
-        unsigned char* data   = cairo_image_surface_get_data(surface.get());
-        const int      stride = cairo_image_surface_get_stride(surface.get());
+        auto pixels    = std::make_unique<Pixels>();
+        pixels->width  = bitmap.width;
+        pixels->height = bitmap.height;
+        pixels->stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, bitmap.width);
+        pixels->data.assign(size_t(pixels->stride) * size_t(bitmap.height), 0);
         for (int32_t y = 0; y < bitmap.height; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
+            auto* row = reinterpret_cast<uint32_t*>(pixels->data.data() + size_t(y) * size_t(pixels->stride));
             for (int32_t x = 0; x < bitmap.width; ++x) {
                 const uint32_t rgb = bitmap.at(x, y);
                 row[x]             = rgb == KEY_COLOUR ? 0u : 0xFF000000u | rgb;
             }
         }
-        cairo_surface_mark_dirty(surface.get());
-        return loaded_.emplace(id, std::move(surface)).first->second.get();
+        return loaded_.emplace(id, std::move(pixels)).first->second.get();
     }
 
-    // The bitmap scaled once, with Cairo's good filter, for drawing at that
-    // scale again and again (a sprite's texture); null as get() is.
+    std::mutex                                                       lock_;
+    std::filesystem::path                                            folder_;
+    std::map<uint32_t, std::unique_ptr<Pixels>>                      loaded_;
+    std::map<std::tuple<uint32_t, double, double>, std::unique_ptr<Pixels>> scaled_;
+};
+
+// One drawing thread's Cairo surfaces over the store's pixels. (Cairo sets
+// a source surface's filter and transform as it draws from it, so threads
+// that draw at once must not share surfaces; they share the pixels.)
+class Bitmaps {
+  public:
+    explicit Bitmaps(PixelStore& store) : store_(store) {}
+
+    cairo_surface_t* get(uint32_t id) { return surface(surfaces_, id, store_.get(id)); }
     cairo_surface_t* scaled(uint32_t id, double scale_x, double scale_y) {
-        if (scale_x == 1.0 && scale_y == 1.0) return get(id);
-        const auto key   = std::make_tuple(id, scale_x, scale_y);
-        auto       found = scaled_.find(key);
-        if (found != scaled_.end()) return found->second.get();
-        cairo_surface_t* bitmap = get(id);
-        if (!bitmap) return scaled_.emplace(key, Surface{nullptr, cairo_surface_destroy}).first->second.get();
-        Surface surface = make_surface(int32_t(std::ceil(cairo_image_surface_get_width(bitmap) * scale_x)),
-                                       int32_t(std::ceil(cairo_image_surface_get_height(bitmap) * scale_y)));
-        Context cr      = make_context(surface.get());
-        cairo_scale(cr.get(), scale_x, scale_y);
-        cairo_set_source_surface(cr.get(), bitmap, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_GOOD);
-        cairo_paint(cr.get());
-        return scaled_.emplace(key, std::move(surface)).first->second.get();
+        return surface(scaled_, std::make_tuple(id, scale_x, scale_y), store_.scaled(id, scale_x, scale_y));
     }
 
   private:
-    std::filesystem::path                                          folder_;
-    std::map<uint32_t, Surface>                                    loaded_;
-    std::map<std::tuple<uint32_t, double, double>, Surface>        scaled_;
+    template <typename Map, typename Key>
+    static cairo_surface_t* surface(Map& surfaces, const Key& key, const Pixels* pixels) {
+        auto found = surfaces.find(key);
+        if (found != surfaces.end()) return found->second.get();
+        Surface made = pixels ? surface_over(*pixels) : Surface{nullptr, cairo_surface_destroy};
+        return surfaces.emplace(key, std::move(made)).first->second.get();
+    }
+
+    PixelStore&                                             store_;
+    std::map<uint32_t, Surface>                             surfaces_;
+    std::map<std::tuple<uint32_t, double, double>, Surface> scaled_;
 };
 
 // The filter for a bitmap drawn turned or scaled: bilinear, unless the
@@ -298,7 +359,8 @@ class LabelFont {
 }  // namespace
 
 Image render_gauge(const Panel& panel, PlacementId placement) {
-    Bitmaps bitmaps(panel.art_folder());
+    PixelStore store(panel.art_folder());
+    Bitmaps    bitmaps(store);
     for (const PlacementView& view : panel.placements()) {
         if (!(view.id == placement)) continue;
         const Placing p       = placing_of(panel, view);
@@ -358,37 +420,129 @@ bool same_as_shown(const Panel& panel, PlacementId id, std::vector<Shown>& shown
 
 }  // namespace
 
+// The picture is drawn by THREADS threads at once, each on parts of the
+// picture's memory of its own: the ground in slices of rows, then the
+// placements in regions, a region being the box of placements that overlap
+// one another (most placements are a region of their own). A region drawn
+// again is drawn the same way, so that its pixels are what a full drawing
+// gives.
+constexpr int THREADS = 8;
+
 struct PanelPicture::State {
     struct Gauge {
         PlacementView      view;
         Placing            placing;
         std::vector<Shown> shown;
+        size_t             region = 0;
+    };
+    struct Region {
+        int32_t             x, y, width, height;  // picture pixels
+        std::vector<size_t> gauges;               // placement order
+        Surface             surface{nullptr, cairo_surface_destroy};  // over the region's pixels
     };
 
-    explicit State(const Panel& panel) : panel(panel), bitmaps(panel.art_folder()) {}
+    explicit State(const Panel& panel) : panel(panel), store(panel.art_folder()) {
+        for (int t = 0; t < THREADS; ++t) bitmaps.push_back(std::make_unique<Bitmaps>(store));
+    }
 
-    const Panel&       panel;
-    Bitmaps            bitmaps;
-    std::vector<Gauge> gauges;
-    Surface            surface{nullptr, cairo_surface_destroy};
+    const Panel&                          panel;
+    PixelStore                            store;
+    std::vector<std::unique_ptr<Bitmaps>> bitmaps;  // a thread's own
+    std::vector<Gauge>                    gauges;
+    std::vector<Region>                   regions;
+    int32_t                               width = 0, height = 0;
+    std::vector<uint32_t>                 pixels;  // premultiplied ARGB32, row by row from the top
+    bool                                  drawn = false;
 
-    // The ground, and over it every placement that overlaps the box, within it.
-    void draw_box(cairo_t* cr, int32_t x, int32_t y, int32_t w, int32_t h) {
-        cairo_save(cr);
-        cairo_rectangle(cr, x, y, w, h);
-        cairo_clip(cr);
+    Surface surface_over_box(int32_t x, int32_t y, int32_t w, int32_t h) {
+        auto* first = reinterpret_cast<unsigned char*>(pixels.data() + size_t(y) * size_t(width) + size_t(x));
+        return {cairo_image_surface_create_for_data(first, CAIRO_FORMAT_ARGB32, w, h, width * 4), cairo_surface_destroy};
+    }
+
+    static void paint_ground(cairo_t* cr) {
         cairo_set_source_rgb(cr, 0.17, 0.18, 0.19);
         cairo_paint(cr);
-        for (const Gauge& gauge : gauges) {
-            const PlacementView& v = gauge.view;
-            if (v.x >= x + w || v.y >= y + h || v.x + gauge.placing.width <= x || v.y + gauge.placing.height <= y)
-                continue;
-            cairo_save(cr);
-            cairo_translate(cr, v.x, v.y);
-            draw_gauge(cr, panel, bitmaps, v.id, gauge.placing.scale_x, gauge.placing.scale_y);
-            cairo_restore(cr);
+    }
+
+    void draw_region(const Region& region, Bitmaps& own, bool ground) {
+        Context cr = make_context(region.surface.get());
+        if (ground) paint_ground(cr.get());
+        cairo_translate(cr.get(), -region.x, -region.y);
+        for (size_t index : region.gauges) {
+            const Gauge& gauge = gauges[index];
+            cairo_save(cr.get());
+            cairo_translate(cr.get(), gauge.view.x, gauge.view.y);
+            draw_gauge(cr.get(), panel, own, gauge.view.id, gauge.placing.scale_x, gauge.placing.scale_y);
+            cairo_restore(cr.get());
         }
-        cairo_restore(cr);
+    }
+
+    // Placements whose boxes overlap share a region, and so do regions that
+    // overlap one another.
+    void make_regions() {
+        regions.clear();
+        for (size_t i = 0; i < gauges.size(); ++i) {
+            const Gauge& g = gauges[i];
+            regions.push_back({.x = g.view.x, .y = g.view.y, .width = g.placing.width, .height = g.placing.height,
+                               .gauges = {i}});
+        }
+        const auto overlap = [](const Region& a, const Region& b) {
+            return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+        };
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (size_t a = 0; a < regions.size() && !merged; ++a)
+                for (size_t b = a + 1; b < regions.size() && !merged; ++b) {
+                    if (!overlap(regions[a], regions[b])) continue;
+                    Region&       into = regions[a];
+                    const Region& from = regions[b];
+                    const int32_t x0 = std::min(into.x, from.x), y0 = std::min(into.y, from.y);
+                    const int32_t x1 = std::max(into.x + into.width, from.x + from.width);
+                    const int32_t y1 = std::max(into.y + into.height, from.y + from.height);
+                    into.x = x0, into.y = y0, into.width = x1 - x0, into.height = y1 - y0;
+                    into.gauges.insert(into.gauges.end(), from.gauges.begin(), from.gauges.end());
+                    std::sort(into.gauges.begin(), into.gauges.end());
+                    regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(b));
+                    merged = true;
+                }
+        }
+        for (size_t r = 0; r < regions.size(); ++r) {
+            Region& region = regions[r];
+            region.surface = surface_over_box(region.x, region.y, region.width, region.height);
+            for (size_t index : region.gauges) gauges[index].region = r;
+        }
+        // The regions with the most to draw first, so that the threads end together.
+        std::vector<size_t> order(regions.size());
+        for (size_t r = 0; r < order.size(); ++r) order[r] = r;
+        const auto work = [&](size_t r) {
+            size_t elements = 0;
+            for (size_t index : regions[r].gauges) elements += size_t(panel.element_count(gauges[index].view.id));
+            return int64_t(regions[r].width) * regions[r].height + int64_t(elements) * 4096;
+        };
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return work(a) > work(b); });
+        busiest_first = order;
+    }
+
+    std::vector<size_t> busiest_first;
+
+    // Runs work(thread, n) for n from 0 to count - 1 on the threads, each n once.
+    template <typename Work>
+    static void in_threads(size_t count, Work work) {
+        std::atomic<size_t>             next{0};
+        std::vector<std::exception_ptr> failures(THREADS);
+        const auto                      run = [&](int thread) {
+            try {
+                for (size_t n = next++; n < count; n = next++) work(thread, n);
+            } catch (...) {
+                failures[size_t(thread)] = std::current_exception();
+            }
+        };
+        std::vector<std::thread> threads;
+        for (int t = 1; t < THREADS; ++t) threads.emplace_back(run, t);
+        run(0);
+        for (std::thread& thread : threads) thread.join();
+        for (const std::exception_ptr& failure : failures)
+            if (failure) std::rethrow_exception(failure);
     }
 
     void draw_everything() {
@@ -401,18 +555,34 @@ struct PanelPicture::State {
             h = std::max(h, view.y + gauges.back().placing.height);
         }
         // The picture's memory is kept while its size stays.
-        if (!surface || cairo_image_surface_get_width(surface.get()) != w ||
-            cairo_image_surface_get_height(surface.get()) != h)
-            surface = make_surface(w, h);
-        Context cr = make_context(surface.get());
-        cairo_set_source_rgb(cr.get(), 0.17, 0.18, 0.19);
-        cairo_paint(cr.get());
-        for (const Gauge& gauge : gauges) {
-            cairo_save(cr.get());
-            cairo_translate(cr.get(), gauge.view.x, gauge.view.y);
-            draw_gauge(cr.get(), panel, bitmaps, gauge.view.id, gauge.placing.scale_x, gauge.placing.scale_y);
-            cairo_restore(cr.get());
+        if (w != width || h != height) {
+            width = w, height = h;
+            pixels.assign(size_t(w) * size_t(h), 0);
         }
+        make_regions();
+        const int32_t rows = (height + THREADS - 1) / THREADS;
+        in_threads(THREADS, [&](int, size_t slice) {
+            const int32_t y = int32_t(slice) * rows;
+            if (y >= height) return;
+            const Surface part = surface_over_box(0, y, width, std::min(rows, height - y));
+            paint_ground(make_context(part.get()).get());
+        });
+        in_threads(regions.size(), [&](int thread, size_t n) {
+            draw_region(regions[busiest_first[n]], *bitmaps[size_t(thread)], false);
+        });
+        drawn = true;
+    }
+
+    // The picture, its pixels no longer premultiplied.
+    Image image() const {
+        Image image{.width = width, .height = height};
+        image.pixels.resize(pixels.size());
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            const uint32_t p = pixels[i], a = p >> 24;
+            const auto     un = [&](int shift) { return a ? std::min(255u, (((p >> shift) & 0xFF) * 255 + a / 2) / a) : 0u; };
+            image.pixels[i]   = a << 24 | un(16) << 16 | un(8) << 8 | un(0);
+        }
+        return image;
     }
 };
 
@@ -421,21 +591,23 @@ PanelPicture::~PanelPicture() = default;
 
 int PanelPicture::redraw(Redraw what) {
     State& s = *state_;
-    if (what == Redraw::everything || !s.surface || s.gauges.size() != s.panel.placements().size()) {
+    if (what == Redraw::everything || !s.drawn || s.gauges.size() != s.panel.placements().size()) {
         s.draw_everything();
         return static_cast<int>(s.gauges.size());
     }
-    int     drawn = 0;
-    Context cr    = make_context(s.surface.get());
+    int               drawn = 0;
+    std::vector<bool> again(s.regions.size(), false);
     for (State::Gauge& gauge : s.gauges) {
         if (same_as_shown(s.panel, gauge.view.id, gauge.shown)) continue;
-        s.draw_box(cr.get(), gauge.view.x, gauge.view.y, gauge.placing.width, gauge.placing.height);
+        again[gauge.region] = true;
         ++drawn;
     }
+    for (size_t r = 0; r < s.regions.size(); ++r)
+        if (again[r]) s.draw_region(s.regions[r], *s.bitmaps[0], true);
     return drawn;
 }
 
-Image PanelPicture::image() const { return state_->surface ? image_of(state_->surface.get()) : Image{}; }
+Image PanelPicture::image() const { return state_->drawn ? state_->image() : Image{}; }
 
 Image render_panel(const Panel& panel) {
     PanelPicture picture(panel);
