@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "bench/workload.h"
+#include "host/render/render.h"
 #include "host/sim/sim.h"
 
 namespace vorlan::bench {
@@ -48,6 +49,42 @@ void module_floor(State& state, const std::filesystem::path& module_file, const 
     count_frames(state, gauges.size());
 }
 
+// The whole panel drawn again, every element of it.
+void render_everything(State& state, const std::filesystem::path& module_file, const std::vector<std::string>& gauges) {
+    const std::unique_ptr<Panel> panel = panel_for(state, module_file, gauges);
+    if (!panel) return;
+    render::PanelPicture picture(*panel);
+    picture.redraw();
+    for (auto _ : state) picture.redraw(render::PanelPicture::Redraw::everything);
+    const render::Image image = picture.image();
+    state.counters["pixels"] = static_cast<double>(image.width) * image.height;
+}
+
+// A logic frame, and the picture brought up to it.
+void render_frame(State& state, const std::filesystem::path& module_file, const std::vector<std::string>& gauges) {
+    const std::unique_ptr<Panel> panel = panel_for(state, module_file, gauges);
+    if (!panel) return;
+    render::PanelPicture picture(*panel);
+    picture.redraw();
+    uint64_t frame = 0, redrawn = 0;
+    for (auto _ : state) {
+        timed_frame(*panel, frame++);
+        redrawn += static_cast<uint64_t>(picture.redraw());
+    }
+    state.counters["redrawn"] = Counter(static_cast<double>(redrawn), Counter::kAvgIterations);
+}
+
+// The picture brought up to a panel that has not changed.
+void render_unchanged(State& state, const std::filesystem::path& module_file, const std::vector<std::string>& gauges) {
+    const std::unique_ptr<Panel> panel = panel_for(state, module_file, gauges);
+    if (!panel) return;
+    render::PanelPicture picture(*panel);
+    picture.redraw();
+    uint64_t redrawn = 0;
+    for (auto _ : state) redrawn += static_cast<uint64_t>(picture.redraw());
+    state.counters["redrawn"] = Counter(static_cast<double>(redrawn), Counter::kAvgIterations);
+}
+
 benchmark::internal::Benchmark* add(std::vector<benchmark::internal::Benchmark*>& list, const std::string& name,
                                     void (*run)(State&, const std::filesystem::path&, const std::vector<std::string>&),
                                     const std::filesystem::path& module_file, std::vector<std::string> gauges) {
@@ -77,9 +114,12 @@ class MedianReporter : public benchmark::BenchmarkReporter {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (!single && !median) continue;
             const double to_ns = 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            figures[name] = {.wall_ns = run.GetAdjustedRealTime() * to_ns,
-                             .cpu_ns  = run.GetAdjustedCPUTime() * to_ns,
-                             .runs    = static_cast<int>(single ? 1 : run.repetitions)};
+            Figure& figure = figures[name];
+            figure         = {.wall_ns = run.GetAdjustedRealTime() * to_ns,
+                              .cpu_ns  = run.GetAdjustedCPUTime() * to_ns,
+                              .runs    = static_cast<int>(single ? 1 : run.repetitions),
+                              .counters = {}};
+            for (const auto& [counter, value] : run.counters) figure.counters[counter] = value.value;
             progress_(name);
         }
     }
@@ -95,6 +135,9 @@ class MedianReporter : public benchmark::BenchmarkReporter {
 
 std::string frame_name(size_t gauges) { return "frame/gauges:" + std::to_string(gauges); }
 std::string floor_name(size_t gauges) { return "floor/gauges:" + std::to_string(gauges); }
+std::string render_name(const char* what, size_t gauges) {
+    return std::string("render/") + what + ":" + std::to_string(gauges);
+}
 
 std::vector<benchmark::internal::Benchmark*> register_benchmarks(const std::filesystem::path& module_file,
                                                                  const Selection&             selection) {
@@ -105,6 +148,15 @@ std::vector<benchmark::internal::Benchmark*> register_benchmarks(const std::file
         add(list, frame_name(size), logic_frame, module_file, first_gauges(table, size));
         if (selection.floor_of_every_size || size == table.size())
             add(list, floor_name(size), module_floor, module_file, first_gauges(table, size));
+    }
+    if (selection.renders) {
+        const std::vector<std::string> all = first_gauges(table, table.size());
+        // The renderer draws in threads: wall-clock time is what counts.
+        add(list, render_name("panel", table.size()), render_everything, module_file, all)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        add(list, render_name("frame", table.size()), render_frame, module_file, all);
+        add(list, render_name("unchanged", table.size()), render_unchanged, module_file, all);
     }
     if (selection.families) {
         for (const GaugeFamily& family : gauge_families(table)) {

@@ -7,6 +7,10 @@
 //   floor/gauges:N    the module's share of the same frame alone
 //   frame/family:F    one logic frame of the gauges of family F alone
 //   floor/family:F    the module's share of it
+//   render/panel:N    the picture of the whole panel of N gauges drawn again,
+//                     every element (the bitmaps loaded once, as a host does)
+//   render/frame:N    a logic frame and the redraw of what it changed
+//   render/unchanged:N  a redraw when nothing changed
 #pragma once
 
 #include <cstdint>
@@ -24,11 +28,13 @@ namespace vorlan::bench {
 
 std::string frame_name(size_t gauges);
 std::string floor_name(size_t gauges);
+std::string render_name(const char* what, size_t gauges);  // what: "panel", "frame", "unchanged"
 
 // Which benchmarks to register.
 struct Selection {
     bool floor_of_every_size = true;   // else the floor of the whole table alone
     bool families            = true;
+    bool renders             = true;
 };
 
 // Registers the benchmarks for the module, in the order they run, and
@@ -39,9 +45,10 @@ std::vector<benchmark::internal::Benchmark*> register_benchmarks(const std::file
 // One benchmark's figures: the median over the runs (or the one run), per
 // frame, in nanoseconds of wall-clock time and of this process's CPU time.
 struct Figure {
-    double wall_ns = 0;
-    double cpu_ns  = 0;
-    int    runs    = 0;
+    double                        wall_ns = 0;
+    double                        cpu_ns  = 0;  // the measuring thread's
+    int                           runs    = 0;
+    std::map<std::string, double> counters;  // the benchmark's own: gauges, pixels, redrawn, ...
 };
 
 // Runs the benchmarks registered, each repetitions times for at least

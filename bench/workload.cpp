@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "host/panel/bitmaps.h"
 #include "host/sound/fssound.h"
 
 namespace vorlan::bench {
@@ -73,7 +74,17 @@ std::unique_ptr<Panel> steady_panel(const std::filesystem::path& module_file, st
     auto panel = std::make_unique<Panel>(module_file);
     panel->sim().set(VAR_BATTERY_MASTER, 1.0);
     panel->sim().set(VAR_ON_GROUND, 1.0);
-    for (const std::string& gauge : gauges) panel->place(gauge);
+    int32_t x = 0, y = 0, row_height = 0;
+    for (const std::string& gauge : gauges) {
+        const GaugeHeader* header = panel->module().find(gauge);
+        if (!header) throw PanelError("no gauge named '" + gauge + "' in " + module_file.string());
+        const Element*   root = header->root ? *header->root : nullptr;
+        const BitmapSize size = root ? bitmap_size(panel->art_folder(), root->bitmap_id) : BitmapSize{};
+        if (x > 0 && x + size.width > PANEL_WIDTH) x = 0, y += row_height, row_height = 0;
+        panel->place(gauge, x, y);
+        x += size.width;
+        row_height = std::max(row_height, size.height);
+    }
     panel->start();
     panel->frame(SETTLING_FRAMES);
     panel->sim().take_keys();

@@ -36,13 +36,15 @@ struct GaugeFamily {
 // Every family with a gauge in the table, by name.
 std::vector<GaugeFamily> gauge_families(std::span<const std::string> table);
 
-// A panel with the gauges placed in the order given, each at the origin:
-// battery master on, on the ground, the simulator stand-in reacting;
-// started and run SETTLING_FRAMES frames, in which the start-up's sounds
-// and key events are over, and its logs emptied.
+// A panel with the gauges placed in the order given, side by side in rows
+// PANEL_WIDTH pixels wide at most, each at its background's size: battery
+// master on, on the ground, the simulator stand-in reacting; started and
+// run SETTLING_FRAMES frames, in which the start-up's sounds and key events
+// are over, and its logs emptied.
 std::unique_ptr<Panel> steady_panel(const std::filesystem::path& module_file, std::span<const std::string> gauges);
 
-inline constexpr int SETTLING_FRAMES = 200;
+inline constexpr int     SETTLING_FRAMES = 200;
+inline constexpr int32_t PANEL_WIDTH     = 2560;
 
 // One frame of a panel the way the benchmarks run it: the frame, and every
 // so often the logs taken, as whoever reads them would, so that a panel

@@ -23,6 +23,8 @@ namespace {
 // What the figures are measured against.
 constexpr double GOAL_FRAME_US    = 10.0;  // a logic frame of the full panel, host included
 constexpr double GOAL_HOST_SHARE  = 2.0;   // the host's own share, in floors
+constexpr double GOAL_RENDER_MS   = 16.0;  // the full panel drawn, every element
+constexpr double FRAME_AT_60_MS   = 1000.0 / 60.0;  // a picture's budget at 60 frames a second
 constexpr double TICKS_IN_AN_HOUR = 3600 * TICKS_PER_SECOND;
 
 std::string load_average() {
@@ -47,6 +49,15 @@ std::string microseconds(const bench::Figure& figure) {
     return format("%8.2f us  (cpu %.2f us)", figure.wall_ns / 1e3, figure.cpu_ns / 1e3);
 }
 
+std::string milliseconds(const bench::Figure& figure) {
+    return format("%8.2f ms  (cpu %.2f ms)", figure.wall_ns / 1e6, figure.cpu_ns / 1e6);
+}
+
+double counter(const bench::Figure& figure, const std::string& name) {
+    const auto found = figure.counters.find(name);
+    return found == figure.counters.end() ? 0.0 : found->second;
+}
+
 // Google Benchmark reads its flags once; panelhost sets how each of its
 // benchmarks runs instead.
 void initialize_benchmark_library() {
@@ -69,8 +80,8 @@ int bench(const Options& options, std::ostream& out, std::ostream& err) {
 
     initialize_benchmark_library();
     benchmark::ClearRegisteredBenchmarks();
-    const auto benchmarks =
-        bench::register_benchmarks(options.module, {.floor_of_every_size = false, .families = false});
+    const auto benchmarks = bench::register_benchmarks(
+        options.module, {.floor_of_every_size = false, .families = false, .renders = true});
     const std::string runs = options.repetitions == 1 ? std::string("one run") : format("%d runs", options.repetitions);
     err << format("bench: timing %zu benchmarks, %s each of at least %g s\n", benchmarks.size(), runs.c_str(),
                   options.min_seconds);
@@ -86,41 +97,64 @@ int bench(const Options& options, std::ostream& out, std::ostream& err) {
 
     const bench::Figure full              = figures.at(bench::frame_name(all));
     const bench::Figure floor             = figures.at(bench::floor_name(all));
+    const bench::Figure render_full       = figures.at(bench::render_name("panel", all));
+    const bench::Figure render_frame      = figures.at(bench::render_name("frame", all));
+    const bench::Figure render_unchanged  = figures.at(bench::render_name("unchanged", all));
     const double        frames_per_second = 1e9 / full.wall_ns;
     const double        host_included     = full.wall_ns / floor.wall_ns;
     const double        host_share        = (full.wall_ns - floor.wall_ns) / floor.wall_ns;
+    const double        render_ms         = render_full.wall_ns / 1e6;
+
+    // One figure a line: what it is, then the figure.
+    const auto line = [&](const std::string& what, const std::string& figure) {
+        if (figure.empty())
+            out << what << "\n";
+        else
+            out << format("%-52s %s\n", what.c_str(), figure.c_str());
+    };
 
     out << format("panelhost bench: %s, %zu gauges, each placed once in table order\n",
                   options.module.string().c_str(), all)
         << format("battery on, on the ground, the panel steady; each figure %s %s of at least %g s:\n",
                   options.repetitions == 1 ? "from" : "the median of", runs.c_str(), options.min_seconds)
-        << "wall-clock time, and beside it this process's CPU time\n"
+        << "wall-clock time, and beside it the CPU time of the thread that measured\n"
         << format("machine: %u processors, load average %s at the start and %s at the end\n\n",
                   std::thread::hardware_concurrency(), load_before.c_str(), load_average().c_str());
 
-    out << format("logic frame of the full panel, host included  %s\n", microseconds(full).c_str())
-        << format("  frames a second                              %11s\n", grouped(frames_per_second).c_str())
-        << format("  against real time (%g ticks a second)        %11s times as fast: an hour of flight\n",
-                  TICKS_PER_SECOND, grouped(frames_per_second / TICKS_PER_SECOND).c_str())
-        << format("                                               (%s ticks) in %.2f s\n",
-                  grouped(TICKS_IN_AN_HOUR).c_str(), TICKS_IN_AN_HOUR / frames_per_second)
-        << format("the module's share alone (the floor)          %s\n", microseconds(floor).c_str())
-        << format("  the frame, host included, against the floor  %11.2f times\n", host_included)
-        << format("  the host's own share against the floor       %11.2f times\n\n", host_share);
+    line("logic frame of the full panel, host included", microseconds(full));
+    line("  frames a second", format("%8s", grouped(frames_per_second).c_str()));
+    line(format("  against real time (%g ticks a second)", TICKS_PER_SECOND),
+         format("%8s times as fast", grouped(frames_per_second / TICKS_PER_SECOND).c_str()));
+    line(format("  an hour of flight (%s ticks)", grouped(TICKS_IN_AN_HOUR).c_str()),
+         format("%8.2f s", TICKS_IN_AN_HOUR / frames_per_second));
+    line("the module's share alone (the floor)", microseconds(floor));
+    line("  the frame, host included, against the floor", format("%8.2f times", host_included));
+    line("  the host's own share against the floor", format("%8.2f times", host_share));
 
-    out << "frame time by gauges placed (the first of the table)\n";
+    out << "\nframe time by gauges placed (the first of the table)\n";
     for (size_t size : bench::panel_sizes(all)) {
         const bench::Figure figure = figures.at(bench::frame_name(size));
-        out << format("  %3zu gauge%s                                  %s  %.3f us a gauge\n", size,
-                      size == 1 ? " " : "s", microseconds(figure).c_str(),
-                      figure.wall_ns / 1e3 / static_cast<double>(size));
+        line(format("  %3zu gauge%s", size, size == 1 ? "" : "s"),
+             microseconds(figure) + format("  %.3f us a gauge", figure.wall_ns / 1e3 / static_cast<double>(size)));
     }
 
-    out << "\ngoals\n"
-        << format("  a logic frame of the full panel in %g us or less   %s (%.2f us)\n", GOAL_FRAME_US,
-                  full.wall_ns / 1e3 <= GOAL_FRAME_US ? "met" : "not met", full.wall_ns / 1e3)
-        << format("  the host's own share at most %g times the floor    %s (%.2f times)\n", GOAL_HOST_SHARE,
-                  host_share <= GOAL_HOST_SHARE ? "met" : "not met", host_share);
+    out << "\n";
+    line("render of the full panel, every element drawn", milliseconds(render_full));
+    line(format("  %s pixels, the bitmaps loaded once", grouped(counter(render_full, "pixels")).c_str()), "");
+    line(format("  against a picture at 60 frames a second (%.1f ms)", FRAME_AT_60_MS),
+         format("%8.0f %% of it", render_ms / FRAME_AT_60_MS * 100));
+    line("a logic frame and the redraw of what it changed", microseconds(render_frame));
+    line("a redraw when nothing changed", microseconds(render_unchanged));
+    line("  against a full render", format("%8.2f %% of it", render_unchanged.wall_ns / render_full.wall_ns * 100));
+
+    const auto verdict = [](bool met) { return met ? "met" : "not met"; };
+    out << "\ngoals\n";
+    line(format("  a logic frame of the full panel in %g us or less", GOAL_FRAME_US),
+         format("%s (%.2f us)", verdict(full.wall_ns / 1e3 <= GOAL_FRAME_US), full.wall_ns / 1e3));
+    line(format("  the host's own share at most %g times the floor", GOAL_HOST_SHARE),
+         format("%s (%.2f times)", verdict(host_share <= GOAL_HOST_SHARE), host_share));
+    line(format("  the full panel rendered in %g ms or less", GOAL_RENDER_MS),
+         format("%s (%.2f ms)", verdict(render_ms <= GOAL_RENDER_MS), render_ms));
     return EXIT_OK;
 }
 
