@@ -42,6 +42,14 @@ double aim_of(Turning& turning, double value) {
 
 }  // namespace
 
+const SimVar* own_variable_of(const Element* element) {
+    switch (element->kind) {
+        case KIND_NEEDLE: return &reinterpret_cast<const Needle*>(element)->source;
+        case KIND_ICON: return &reinterpret_cast<const Icon*>(element)->source;
+        default: return nullptr;
+    }
+}
+
 void Panel::plan_drawing(Placed& gauge) {
     const size_t count = gauge.elements.size();
     gauge.drawn.assign(count, Drawn{});
@@ -53,7 +61,7 @@ void Panel::plan_drawing(Placed& gauge) {
                 auto*      needle = reinterpret_cast<Needle*>(element);
                 const Axis axes[] = {{needle->source, needle->update}};
                 add_ops(gauge.ops, element, axes, drawn);
-                gauge.own_variables.push_back({&needle->source, &drawn.source_value});
+                gauge.own_variables.push_back({own_variable_of(element), &drawn.source_value});
                 if (needle->max_degrees_per_tick > 0)
                     gauge.turning.push_back({.drawn                = &drawn,
                                              .table                = gauge.records.elements[i].table,
@@ -64,7 +72,7 @@ void Panel::plan_drawing(Placed& gauge) {
                 auto*      icon   = reinterpret_cast<Icon*>(element);
                 const Axis axes[] = {{icon->source, icon->update}};
                 add_ops(gauge.ops, element, axes, drawn);
-                gauge.own_variables.push_back({&icon->source, &drawn.source_value});
+                gauge.own_variables.push_back({own_variable_of(element), &drawn.source_value});
                 break;
             }
             case KIND_SLIDER: {
@@ -94,7 +102,7 @@ void Panel::plan_drawing(Placed& gauge) {
 }
 
 void Panel::frame(int count) {
-    Binding bound(*this);
+    Binding bound(*this, Binding::Frame{});
     for (int n = 0; n < count; ++n) {
         if (frames_run_++ % static_cast<uint32_t>(frames_per_tick_) == 0) sim_.tick();
         // Only the simulator's tick moves the tick counter: the whole frame
@@ -121,12 +129,11 @@ void Panel::draw(Placed& gauge, uint32_t tick) {
         else
             *op.out = static_cast<const SimVar*>(op.target)->value;
     }
-    // What the functions left. Only an element's own functions change its
-    // flags and its own variable, so all of it stands as it did when the
-    // element's last function returned.
-    for (const OwnVariable& own : gauge.own_variables) *own.out = own.variable->value;
-    const size_t count = gauge.elements.size();
-    for (size_t i = 0; i < count; ++i) gauge.drawn[i].image_flags = gauge.elements[i]->image_flags;
+    // What the functions left in the elements' flags and own variables is
+    // read from there until the module runs outside a frame: only an
+    // element's own functions change them.
+    gauge.in_elements = true;
+    if (gauge.shares_elements) keep_drawn(gauge);
     // Along a dial a needle turns toward where its table points; without a
     // table its value is the turn.
     for (Turning& needle : gauge.turning) {
@@ -137,6 +144,18 @@ void Panel::draw(Placed& gauge, uint32_t tick) {
                 : turn_needle(needle.turn, aim_of(needle, value), needle.max_degrees_per_tick, tick, Travel::along_dial);
     }
     gauge.ever_drawn = true;
+}
+
+void Panel::keep_drawn() {
+    for (auto& gauge : placed_) keep_drawn(*gauge);
+}
+
+void Panel::keep_drawn(Placed& gauge) {
+    if (!gauge.in_elements) return;
+    for (const OwnVariable& own : gauge.own_variables) *own.out = own.variable->value;
+    const size_t count = gauge.elements.size();
+    for (size_t i = 0; i < count; ++i) gauge.drawn[i].image_flags = gauge.elements[i]->image_flags;
+    gauge.in_elements = false;
 }
 
 }  // namespace vorlan

@@ -24,7 +24,9 @@ void VORLAN_CALL host_send_key_event(uint32_t event_id, int32_t value) {
 
 }  // namespace
 
-Panel::Binding::Binding(Panel& panel)
+Panel::Binding::Binding(Panel& panel) : Binding(panel, Frame{}) { panel.keep_drawn(); }
+
+Panel::Binding::Binding(Panel& panel, Frame)
     : previous_panel_(bound_panel), previous_sounds_(fssound_bind(panel.sounds_)) {
     bound_panel = &panel;
     fssound_set_time(panel.sounds_, panel.frames_run_, panel.sim_.ticks());
@@ -93,6 +95,11 @@ PlacementId Panel::add(GaugeHeader& header, int32_t x, int32_t y, int32_t width,
         const BitmapSize size = bitmap_size(art_folder_, gauge->elements.front()->bitmap_id);
         if (width == 0) gauge->width = size.width;
         if (height == 0) gauge->height = size.height;
+    }
+    for (auto& other : placed_) {
+        const bool shared = std::find_first_of(other->elements.begin(), other->elements.end(),
+                                               gauge->elements.begin(), gauge->elements.end()) != other->elements.end();
+        if (shared) other->shares_elements = gauge->shares_elements = true;
     }
     placed_.push_back(std::move(gauge));
     return {static_cast<int>(placed_.size() - 1)};

@@ -174,6 +174,8 @@ class Panel {
     void          call_service(Placed& gauge, uint32_t service_id);
     static void   plan_drawing(Placed& gauge);
     void          draw(Placed& gauge, uint32_t tick);
+    void          keep_drawn();
+    static void   keep_drawn(Placed& gauge);
     void          act(const MouseArea& row, MousePoint point, uint32_t flags);
 
     std::shared_ptr<Module>              module_;

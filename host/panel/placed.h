@@ -64,7 +64,18 @@ struct Panel::Placed {
     std::vector<OwnVariable>      own_variables;        // of its needles and icons
     std::vector<Turning>          turning;              // its needles with a turn limit
     bool                          ever_drawn = false;
+    // The last frame's image flags and own variables are still where its
+    // functions left them, in the module's elements, and not yet in drawn:
+    // the module changes them in no other gauge's calls, so they stand until
+    // the module runs again outside a frame (Panel::keep_drawn). A gauge
+    // whose elements another placement shares (one gauge placed twice) keeps
+    // them as soon as it is drawn.
+    bool in_elements     = false;
+    bool shares_elements = false;
 };
+
+// A needle's or an icon's own variable; null for the other kinds.
+const SimVar* own_variable_of(const Element* element);
 
 // What a reader is shown of an element the last frame drew.
 ElementView element_view(const ElementRecord& record, const Drawn& drawn);
@@ -73,7 +84,12 @@ ElementView element_view(const ElementRecord& record, const Drawn& drawn);
 // library reach this panel; the binding before comes back at its end.
 class Panel::Binding {
   public:
+    // The module is about to run outside a frame: what the last frame left
+    // in the elements is kept first.
     explicit Binding(Panel& panel);
+    // A frame: it draws every placement again, so nothing need be kept.
+    struct Frame {};
+    Binding(Panel& panel, Frame);
     ~Binding();
     Binding(const Binding&)            = delete;
     Binding& operator=(const Binding&) = delete;

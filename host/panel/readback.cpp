@@ -95,7 +95,13 @@ ElementView Panel::element(PlacementId placement, int number) const {
         throw PanelError("gauge '" + gauge.records.name + "' has no element " + std::to_string(number));
     if (!gauge.ever_drawn) return {};
     const size_t index = static_cast<size_t>(number - 1);
-    return element_view(gauge.records.elements[index], gauge.drawn[index]);
+    Drawn        drawn = gauge.drawn[index];
+    if (gauge.in_elements) {  // the flags and own variable the frame left
+        const Element* element = gauge.elements[index];
+        drawn.image_flags      = element->image_flags;
+        if (const SimVar* own = own_variable_of(element)) drawn.source_value = own->value;
+    }
+    return element_view(gauge.records.elements[index], drawn);
 }
 
 int Panel::element_count(const std::string& name) const { return element_count(placement(name)); }
