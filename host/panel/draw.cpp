@@ -101,26 +101,9 @@ void Panel::plan_drawing(Placed& gauge) {
     }
 }
 
-void Panel::frame(int count) {
-    Binding bound(*this, Binding::Frame{});
-    for (int n = 0; n < count; ++n) {
-        if (frames_run_++ % static_cast<uint32_t>(frames_per_tick_) == 0) sim_.tick();
-        // Only the simulator's tick moves the tick counter: the whole frame
-        // runs in the tick it starts in.
-        const uint32_t tick = sim_.ticks();
-        fssound_set_time(sounds_, frames_run_, tick);
-        if (held_ && held_->row->mouse_flags & MOUSE_REPEAT) {
-            if (++held_->frames_held % repeat_frames == 0) act(*held_->row, held_->point, MOUSE_REPEAT);
-        }
-        for (auto& gauge : placed_) call_service(*gauge, SVC_UPDATE);
-        for (auto& gauge : placed_) {
-            call_service(*gauge, SVC_PRE_DRAW);
-            draw(*gauge, tick);
-        }
-    }
-}
-
-void Panel::draw(Placed& gauge, uint32_t tick) {
+// Inlined in the frame: a call per gauge and frame costs as much as a
+// gauge with few elements.
+[[gnu::always_inline]] inline void Panel::draw(Placed& gauge, uint32_t tick) {
     for (const DrawOp& op : gauge.ops) {
         if (op.update)
             *op.out = op.update(static_cast<Element*>(op.target));
@@ -144,6 +127,25 @@ void Panel::draw(Placed& gauge, uint32_t tick) {
                 : turn_needle(needle.turn, aim_of(needle, value), needle.max_degrees_per_tick, tick, Travel::along_dial);
     }
     gauge.ever_drawn = true;
+}
+
+void Panel::frame(int count) {
+    Binding bound(*this, Binding::Frame{});
+    for (int n = 0; n < count; ++n) {
+        if (frames_run_++ % static_cast<uint32_t>(frames_per_tick_) == 0) sim_.tick();
+        // Only the simulator's tick moves the tick counter: the whole frame
+        // runs in the tick it starts in.
+        const uint32_t tick = sim_.ticks();
+        fssound_set_time(sounds_, frames_run_, tick);
+        if (held_ && held_->row->mouse_flags & MOUSE_REPEAT) {
+            if (++held_->frames_held % repeat_frames == 0) act(*held_->row, held_->point, MOUSE_REPEAT);
+        }
+        for (auto& gauge : placed_) call_service(*gauge, SVC_UPDATE);
+        for (auto& gauge : placed_) {
+            call_service(*gauge, SVC_PRE_DRAW);
+            draw(*gauge, tick);
+        }
+    }
 }
 
 void Panel::keep_drawn() {

@@ -148,10 +148,6 @@ const Panel::Placed& Panel::placed(PlacementId placement) const {
 
 // ---------------------------------------------------------------- services
 
-void Panel::call_service(Placed& gauge, uint32_t service_id) {
-    if (gauge.header->service) gauge.header->service(gauge.header, service_id, 0);
-}
-
 void Panel::start() {
     Binding bound(*this);
     for (uint32_t id : {SVC_INSTALL, SVC_INIT, SVC_CONNECT})

@@ -74,6 +74,10 @@ struct Panel::Placed {
     bool shares_elements = false;
 };
 
+inline void Panel::call_service(Placed& gauge, uint32_t service_id) {
+    if (gauge.header->service) gauge.header->service(gauge.header, service_id, 0);
+}
+
 // A needle's or an icon's own variable; null for the other kinds.
 const SimVar* own_variable_of(const Element* element);
 
