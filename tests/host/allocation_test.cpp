@@ -12,16 +12,26 @@ namespace {
 std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
 
-void* allocate(std::size_t size) {
+void* allocate_or_null(std::size_t size) noexcept {
     if (counting) ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void* allocate(std::size_t size) {
+    if (void* memory = allocate_or_null(size)) return memory;
     throw std::bad_alloc();
 }
 
 }  // namespace
 
+// Every form that the deletes below free (the nothrow ones too: a stable
+// sort's buffer comes from one and goes back through the sized delete).
 void* operator new(std::size_t size) { return allocate(size); }
 void* operator new[](std::size_t size) { return allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate_or_null(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocate_or_null(size); }
+void  operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void  operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 void  operator delete(void* memory) noexcept { std::free(memory); }
 void  operator delete[](void* memory) noexcept { std::free(memory); }
 void  operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
