@@ -162,9 +162,12 @@ int bench(const Options& options, std::ostream& out, std::ostream& err) {
 
 #else
 
+#include "host/loader/module.h"
+
 namespace vorlan::cli {
 
-int bench(const Options&, std::ostream&, std::ostream&) {
+int bench(const Options& options, std::ostream&, std::ostream&) {
+    const Module module(options.module);  // a bad module is named first, as every command names it
     throw std::runtime_error("this panelhost is built without Google Benchmark, as the Windows build is; "
                              "run the native panelhost");
 }
