@@ -48,11 +48,9 @@ Panel::Panel(std::shared_ptr<Module> module)
 
 Panel::~Panel() { fssound_destroy(sounds_); }
 
-void Panel::read_into(SimVar& var) const {
-    var.value = sim_.get(var.id);
-    if (!noting_reads_) return;
-    const auto at = std::lower_bound(variables_read_.begin(), variables_read_.end(), var.id);
-    if (at == variables_read_.end() || *at != var.id) variables_read_.insert(at, var.id);
+void Panel::note_read(uint32_t id) const {
+    const auto at = std::lower_bound(variables_read_.begin(), variables_read_.end(), id);
+    if (at == variables_read_.end() || *at != id) variables_read_.insert(at, id);
 }
 
 // ---------------------------------------------------------------- placing

@@ -151,7 +151,10 @@ class Panel {
     SoundTrack sound_track() const;
 
     // Called through the service table.
-    void read_into(SimVar& var) const { var.value = sim_.get(var.id); }
+    void read_into(SimVar& var) const {
+        var.value = sim_.get(var.id);
+        if (noting_reads_) note_read(var.id);
+    }
 
     // While on, the panel notes every simulator variable the module reads,
     // itself or through its elements' sources: what a validator turns
@@ -160,6 +163,7 @@ class Panel {
     const std::vector<uint32_t>& variables_read() const { return variables_read_; }
 
   private:
+    void note_read(uint32_t id) const;
     struct Placed;
     struct Held {
         const MouseArea* row;

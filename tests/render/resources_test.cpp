@@ -92,7 +92,7 @@ TEST(Resources, EveryBitmapTheRecordsNameAndTheTwelveNoneNamesAreCarried) {
     EXPECT_EQ(carried, wanted);
     // The art the host reads is the set the Windows module compiled in.
     EXPECT_EQ(art_files(art_folder_of(module_beside_program())), carried);
-    if (module.gauges().size() == 114) EXPECT_EQ(carried.size(), 293u) << "287 numbered and 6 named";
+    EXPECT_EQ(carried.size(), 293u) << "287 numbered and 6 named";
 }
 
 TEST(Resources, EveryBitmapHasTheSizeItsFileTellsAndTheRecordsFix) {
@@ -100,7 +100,7 @@ TEST(Resources, EveryBitmapHasTheSizeItsFileTellsAndTheRecordsFix) {
     // The throttle quadrant's lever reads the drawn height of its background.
     EXPECT_EQ(bitmap_size(art, 9360), (BitmapSize{625, 384}));
     EXPECT_EQ(bitmap_size(art, 9232), (BitmapSize{1, 135}));
-    if (std::filesystem::exists(bitmap_file(art, 16448))) EXPECT_EQ(bitmap_size(art, 16448), (BitmapSize{26, 156}));
+    EXPECT_EQ(bitmap_size(art, 16448), (BitmapSize{26, 156}));
     // A bitmap with no file has no size, as one the module lacks.
     EXPECT_EQ(bitmap_size(art, 99999), (BitmapSize{0, 0}));
     // Every file is a BMP the host reads, its key colour the same throughout.
