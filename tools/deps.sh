@@ -19,9 +19,9 @@ case "${1:-}" in
   fuzz)   packages=(cmake ninja-build clang-19 libclang-rt-19-dev llvm-19 libgtest-dev libgmock-dev) ;;
   *) echo "usage: tools/deps.sh native|win32|fuzz" >&2; exit 2 ;;
 esac
-# The sound pack and the mixer (native builds): libsndfile for the wave files,
-# espeak-ng's library for the voices.
-if [ "$1" = native ]; then
+# The sound pack and the mixer (native builds, the fuzz targets' among them):
+# libsndfile for the wave files, espeak-ng's library for the voices.
+if [ "$1" = native ] || [ "$1" = fuzz ]; then
   packages+=(pkg-config libsndfile1-dev libespeak-ng-dev)
 fi
 # The art generator and the renderer: Cairo, FreeType and the DejaVu fonts.
