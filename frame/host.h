@@ -89,7 +89,7 @@ inline void send_key_event(uint32_t event_id, int32_t value = 0) {
 // NAV1's and NAV2's records), the DME distances 0x1F and 0x23 (DME1,
 // DME2, SPERRY_HSI), the altitude 0x4A (ALT, AUTOPILOT1) and the vertical
 // speed 0x41 (VSI, AUTOPILOT1); the airspeed 0x3D (ASI, ZEVO_ASI,
-// AUTOPILOT1, SPERRY_ADI's fast/slow pointer), the Mach number 0x40 (MACH,
+// AUTOPILOT1, SPERRY_ADI's fast/slow pointer, OVRSPD_WARN), the Mach number 0x40 (MACH,
 // TAS) and the maximum speed 0x3F (ASI, OVRSPD_WARN). The total air
 // temperature 0x15E is one record of the engine folder's
 // (total_air_temperature, gauges/engines/pressure_ratio.h) that the needles

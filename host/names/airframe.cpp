@@ -9,7 +9,7 @@ namespace {
 // clang-format off
 constexpr VariableRow kVariables[] = {
     {.name = "pitot_heat",  .id = one(0xD),   .unit = "0.0 off, above 0.0 on"},
-    {.name = "gear_handle", .id = one(0x14B), .unit = "0.0 up, 1.0 down (the handle's image)"},
+    {.name = "gear_handle", .id = one(0x14B), .unit = "0 up, 16383 down (the handle's image)"},
 };
 
 constexpr EventRow kEvents[] = {

@@ -7,7 +7,7 @@
 namespace vorlan::airframe_sim {
 
 inline constexpr uint32_t VAR_PITOT_HEAT  = 0xD;    // 0.0 off, 1.0 on
-inline constexpr uint32_t VAR_GEAR_HANDLE = 0x14B;  // 0.0 up, 1.0 down
+inline constexpr uint32_t VAR_GEAR_HANDLE = 0x14B;  // 0 up, 16383 down
 
 // The three gears, left, nose, right: 0 up .. 16383 down and locked.
 struct Gear {
