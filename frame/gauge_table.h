@@ -1,6 +1,6 @@
 // The module's gauges in table order, by registered name. The panel
 // configuration places them by these names; the list in Linkage follows this
-// order. A gauge that is not built yet stays commented out.
+// order.
 // clang-format off
 GAUGE(FLOOD_SW)
 GAUGE(ASI)

@@ -24,8 +24,7 @@ inline void send_key_event(uint32_t event_id, int32_t value = 0) {
 // gauge reads one "afresh" when it calls read_sim_var on it right before it
 // uses the value; it uses one "as last read" when it takes the value that
 // another reader (usually the same frame's) fetched, without reading it
-// itself. Each reader is named with what it does there; a gauge in brackets
-// is not built yet.
+// itself. Each reader is named with what it does there.
 //
 // record                   id      read afresh by                           used as last read by
 // sim_electrics_switch_c   0x2E4   BATTERYSW (switching the electrics)
