@@ -103,7 +103,7 @@ TEST(Resources, EveryBitmapHasTheSizeItsFileTellsAndTheRecordsFix) {
     EXPECT_EQ(bitmap_size(art, 16448), (BitmapSize{26, 156}));
     // A bitmap with no file has no size, as one the module lacks.
     EXPECT_EQ(bitmap_size(art, 99999), (BitmapSize{0, 0}));
-    // Every file is a BMP the host reads, its key colour the same throughout.
+    // Every file is a BMP the host reads, with a size.
     for (const std::string& name : art_files(art)) {
         SCOPED_TRACE(name);
         const Bitmap bitmap = read_bitmap(art / (name + ".bmp"));
