@@ -8,6 +8,7 @@
 #include "host/names/names.h"
 #include "host/panel/panel.h"
 #include "host/scenario/engine3_start.h"
+#include "host/sim/key_events.h"
 
 namespace vorlan::cli {
 namespace {
@@ -53,7 +54,8 @@ class Demo {
     // Key events and sounds as they happen.
     void report() {
         for (const Key& key : panel_.sim().take_keys())
-            out_ << "  simulator receives key event " << names::event_text(key.event) << format(" (%d)\n", key.value);
+            out_ << "  simulator receives key event " << names::event_text(key.event) << format(" (%d)", key.value)
+                 << unhandled_note(key.event) << "\n";
         for (const Play& play : take_sounds())
             out_ << format("  sound: %s%s\n", play.path.c_str(), play.loop ? " (looping)" : "");
     }
@@ -73,7 +75,7 @@ class Demo {
     void show() {
         for (const auto& [event, times] : keys_)
             out_ << "  simulator received key event " << names::event_text(event)
-                 << format(" %d time%s\n", times, times == 1 ? "" : "s");
+                 << format(" %d time%s", times, times == 1 ? "" : "s") << unhandled_note(event) << "\n";
         for (const auto& [sound, times] : plays_)
             out_ << format("  sound asked for: %s, %d time%s\n", sound.c_str(), times, times == 1 ? "" : "s");
         keys_.clear();

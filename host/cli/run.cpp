@@ -10,6 +10,7 @@
 #include "host/names/names.h"
 #include "host/panel/panel.h"
 #include "host/scenario/runner.h"
+#include "host/sim/key_events.h"
 #if VORLAN_HAVE_RENDER
 #include "host/render/render.h"
 #endif
@@ -58,7 +59,7 @@ void add_event_lines(Panel& panel, TrackWriter& track, std::vector<Line>& lines)
         lines.push_back({format("event %d ", nth) + text, text});
     };
     for (const Key& key : panel.sim().take_keys())
-        add("key event " + names::event_text(key.event) + format(" value %d", key.value));
+        add("key event " + names::event_text(key.event) + format(" value %d", key.value) + unhandled_note(key.event));
     const std::vector<SoundCall> calls = panel.take_sound_calls();
     track.hear(calls);
     for (const SoundCall& call : calls) {

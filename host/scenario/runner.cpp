@@ -10,6 +10,7 @@
 #include "host/names/names.h"
 #include "host/scenario/script.h"
 #include "host/scenario/timeline.h"
+#include "host/sim/key_events.h"
 
 namespace vorlan::scenario {
 namespace {
@@ -210,7 +211,8 @@ std::vector<std::string> Flight::build() {
 void Flight::collect() {
     for (const Key& key : panel_.sim().take_keys()) {
         keys_.push_back({tick(), key.event, key.value});
-        timeline_.event("key " + names::event_text(key.event) + ", value " + std::to_string(key.value));
+        timeline_.event("key " + names::event_text(key.event) + ", value " + std::to_string(key.value) +
+                        unhandled_note(key.event));
     }
     for (SoundCall& call : panel_.take_sound_calls()) {
         if (call.op == SOUND_PLAY) timeline_.event("sound " + call.path + (call.loop ? ", looping" : ""));

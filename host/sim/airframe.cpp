@@ -1,4 +1,5 @@
-// The simulator's airframe, as far as the panel needs it:
+// The simulator's airframe, as far as the panel needs it (its key events
+// are in host/sim/key_events.cpp):
 // - the pitot heat is set on and off by its two commands;
 // - the gear command moves the handle at once, up (0) if it was down and
 //   down (16383) otherwise; each gear then travels toward the handle at its own rate, one
@@ -18,20 +19,9 @@ namespace {
 
 using namespace airframe_sim;
 
-template <double Value>
-void set_pitot_heat(Sim& sim, int32_t) {
-    sim.set(VAR_PITOT_HEAT, Value);
-}
-
 // 1.0 while the gears travel after a command: a variable of the stand-in's
 // own, which no module reads.
 constexpr uint32_t GEAR_TRAVELLING = STAND_IN_VARS + 0x20;
-
-void move_gear_handle(Sim& sim, int32_t) {
-    const bool down = sim.get(VAR_GEAR_HANDLE) == GEAR_DOWN_AND_LOCKED;
-    sim.set(VAR_GEAR_HANDLE, down ? 0.0 : GEAR_DOWN_AND_LOCKED);
-    sim.set(GEAR_TRAVELLING, 1.0);
-}
 
 void move_gears(Sim& sim) {
     if (sim.get(GEAR_TRAVELLING) != 1.0) return;
@@ -47,19 +37,16 @@ void move_gears(Sim& sim) {
     if (arrived) sim.set(GEAR_TRAVELLING, 0.0);
 }
 
-// clang-format off
-constexpr Reaction kReactions[] = {
-    {PITOT_HEAT_ON,  set_pitot_heat<1.0>},
-    {PITOT_HEAT_OFF, set_pitot_heat<0.0>},
-    {GEAR_UP_DOWN,   move_gear_handle},
-};
-// clang-format on
-
 constexpr Model kModels[] = {move_gears};
 
 }  // namespace
 
-std::span<const Reaction> airframe_reactions() { return kReactions; }
-std::span<const Model>    airframe_models() { return kModels; }
+void airframe_sim::move_gear_handle(Sim& sim, const KeyEventRow&, int32_t) {
+    const bool down = sim.get(VAR_GEAR_HANDLE) == GEAR_DOWN_AND_LOCKED;
+    sim.set(VAR_GEAR_HANDLE, down ? 0.0 : GEAR_DOWN_AND_LOCKED);
+    sim.set(GEAR_TRAVELLING, 1.0);
+}
+
+std::span<const Model> airframe_models() { return kModels; }
 
 }  // namespace vorlan

@@ -4,6 +4,12 @@
 
 #include <cstdint>
 
+#include "host/sim/key_events.h"
+
+namespace vorlan {
+class Sim;
+}
+
 namespace vorlan::airframe_sim {
 
 inline constexpr uint32_t VAR_PITOT_HEAT  = 0xD;    // 0.0 off, 1.0 on
@@ -28,5 +34,9 @@ inline constexpr double GEAR_DOWN_AND_LOCKED = 16383.0;
 inline constexpr uint32_t PITOT_HEAT_ON  = 0x10218;
 inline constexpr uint32_t PITOT_HEAT_OFF = 0x10219;
 inline constexpr uint32_t GEAR_UP_DOWN   = 0x10022;
+
+// The gear command: the handle up if it was down, else down, and the gears
+// on their way.
+void move_gear_handle(Sim& sim, const KeyEventRow& row, int32_t value);
 
 }  // namespace vorlan::airframe_sim

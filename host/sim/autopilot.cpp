@@ -10,7 +10,7 @@
 // With the master off the stand-in leaves altitude and vertical speed to
 // whoever sets them. The rate, the altitude to level at and the engaged mode
 // are kept in variables of the stand-in's own (from STAND_IN_VARS + 0x100 on)
-// that no module reads.
+// that no module reads. Its key events are in host/sim/key_events.cpp.
 #include "host/sim/autopilot.h"
 
 #include <algorithm>
@@ -26,61 +26,13 @@ using namespace autopilot;
 constexpr uint32_t VAR_VERTICAL_SPEED = 0x41;  // metres per second x 256
 constexpr uint32_t VAR_ALTITUDE       = 0x4A;  // feet
 constexpr uint32_t VAR_MASTER         = 0x67;  // 1.0 on
-constexpr uint32_t VAR_HEADING_BUG    = 0x6B;  // degrees
 
-constexpr uint32_t VS_SETTING      = STAND_IN_VARS + 0x100;  // ft/min
-constexpr uint32_t ALTITUDE_TARGET = STAND_IN_VARS + 0x101;  // feet
-constexpr uint32_t VERTICAL_MODE   = STAND_IN_VARS + 0x102;  // a MODE_ below
+constexpr uint32_t VERTICAL_MODE = STAND_IN_VARS + 0x102;  // a MODE_ below
 
 // The vertical mode flying, as the stand-in keeps it.
 constexpr double MODE_NONE           = 0.0;
 constexpr double MODE_VERTICAL_SPEED = 1.0;
 constexpr double MODE_ALTITUDE       = 2.0;
-
-constexpr uint32_t KEY_VS_SET            = 0x101F4;
-constexpr uint32_t KEY_VS_HOLD           = 0x10243;
-constexpr uint32_t KEY_ALTITUDE_SET      = 0x1024C;
-constexpr uint32_t KEY_ALTITUDE_HOLD_ON  = 0x10237;
-constexpr uint32_t KEY_ALTITUDE_HOLD_OFF = 0x10238;
-constexpr uint32_t KEY_MASTER_ON         = 0x10100;
-constexpr uint32_t KEY_MASTER_OFF        = 0x100FF;
-constexpr uint32_t KEY_HEADING_BUG_SET   = 0x101FA;
-
-template <uint32_t Var, double Value>
-void set_to(Sim& sim, int32_t) {
-    sim.set(Var, Value);
-}
-
-template <uint32_t Var>
-void set_from_value(Sim& sim, int32_t value) {
-    sim.set(Var, value);
-}
-
-void hold_vertical_speed(Sim& sim, int32_t value) {
-    if (value != 0)
-        sim.set(VERTICAL_MODE, MODE_VERTICAL_SPEED);
-    else if (sim.get(VERTICAL_MODE) == MODE_VERTICAL_SPEED)
-        sim.set(VERTICAL_MODE, MODE_NONE);
-}
-
-void hold_altitude(Sim& sim, int32_t) { sim.set(VERTICAL_MODE, MODE_ALTITUDE); }
-
-void release_altitude(Sim& sim, int32_t) {
-    if (sim.get(VERTICAL_MODE) == MODE_ALTITUDE) sim.set(VERTICAL_MODE, MODE_NONE);
-}
-
-// clang-format off
-constexpr Reaction reactions[] = {
-    {KEY_MASTER_ON,         set_to<VAR_MASTER, 1.0>},
-    {KEY_MASTER_OFF,        set_to<VAR_MASTER, 0.0>},
-    {KEY_HEADING_BUG_SET,   set_from_value<VAR_HEADING_BUG>},
-    {KEY_VS_SET,            set_from_value<VS_SETTING>},
-    {KEY_ALTITUDE_SET,      set_from_value<ALTITUDE_TARGET>},
-    {KEY_VS_HOLD,           hold_vertical_speed},
-    {KEY_ALTITUDE_HOLD_ON,  hold_altitude},
-    {KEY_ALTITUDE_HOLD_OFF, release_altitude},
-};
-// clang-format on
 
 // The vertical speed the engaged mode asks for, ft/min.
 double wanted_fpm(const Sim& sim, double fpm) {
@@ -108,7 +60,19 @@ constexpr Model models[] = {step_autopilot};
 
 }  // namespace
 
-std::span<const Reaction> autopilot_reactions() { return reactions; }
-std::span<const Model>    autopilot_models() { return models; }
+void autopilot::hold_vertical_speed(Sim& sim, const KeyEventRow&, int32_t value) {
+    if (value != 0)
+        sim.set(VERTICAL_MODE, MODE_VERTICAL_SPEED);
+    else if (sim.get(VERTICAL_MODE) == MODE_VERTICAL_SPEED)
+        sim.set(VERTICAL_MODE, MODE_NONE);
+}
+
+void autopilot::hold_altitude(Sim& sim, const KeyEventRow&, int32_t) { sim.set(VERTICAL_MODE, MODE_ALTITUDE); }
+
+void autopilot::release_altitude(Sim& sim, const KeyEventRow&, int32_t) {
+    if (sim.get(VERTICAL_MODE) == MODE_ALTITUDE) sim.set(VERTICAL_MODE, MODE_NONE);
+}
+
+std::span<const Model> autopilot_models() { return models; }
 
 }  // namespace vorlan

@@ -10,14 +10,17 @@
 // - a shutdown command stops the engine at once (and cancels a light-off on
 //   its way): fuel flow drops to 0, N2 and N1 run down, the exhaust cools;
 // - the throttle-set events put the lever where they say.
+// - a starter-off command takes back a motoring request not yet acted on.
 // Flap events set the flap handle at once, and the flaps follow it at
-// FLAP_RATE; speed-brake events arm, retract or set the handle at once.
+// FLAP_RATE; speed-brake events arm, retract or set the handle at once
+// (host/sim/key_events.cpp has the events).
 // The pending light-off and the motoring request are kept in variables of the
 // stand-in's own (ids from STAND_IN_VARS on) that no module reads.
 #include "host/sim/engines.h"
 
 #include <algorithm>
 
+#include "host/sim/key_events.h"
 #include "host/sim/sim.h"
 
 namespace vorlan {
@@ -61,59 +64,35 @@ void step_engine(Sim& sim, int e) {
     sim.set(v.fuel_flow, 0.0);
 }
 
-template <int E>
-void motor(Sim& sim, int32_t) {
-    sim.set(MOTORING_REQUESTED + E, 1.0);
+}  // namespace
+
+namespace engines {
+
+void motor(Sim& sim, const KeyEventRow& row, int32_t) { sim.set(MOTORING_REQUESTED + row.index, 1.0); }
+
+void starter_off(Sim& sim, const KeyEventRow& row, int32_t) { sim.set(MOTORING_REQUESTED + row.index, 0.0); }
+
+void light_off(Sim& sim, const KeyEventRow& row, int32_t) {
+    const int e = row.index;
+    if (sim.get(ENGINE_VARS[e].running) == 1.0 || sim.get(LIGHTOFF_DUE + e) != 0.0) return;
+    sim.set(LIGHTOFF_DUE + e, sim.get(VAR_TICK) + LIGHTOFF_DELAY_TICKS);
 }
 
-template <int E>
-void light_off(Sim& sim, int32_t) {
-    if (sim.get(ENGINE_VARS[E].running) == 1.0 || sim.get(LIGHTOFF_DUE + E) != 0.0) return;
-    sim.set(LIGHTOFF_DUE + E, sim.get(VAR_TICK) + LIGHTOFF_DELAY_TICKS);
+void shut_down(Sim& sim, const KeyEventRow& row, int32_t) {
+    sim.set(ENGINE_VARS[row.index].running, 0.0);
+    sim.set(LIGHTOFF_DUE + row.index, 0.0);
 }
 
-template <int E>
-void shut_down(Sim& sim, int32_t) {
-    sim.set(ENGINE_VARS[E].running, 0.0);
-    sim.set(LIGHTOFF_DUE + E, 0.0);
-}
+void set_throttle(Sim& sim, const KeyEventRow& row, int32_t value) { sim.set(ENGINE_VARS[row.index].throttle, value); }
 
-template <int E>
-void set_throttle(Sim& sim, int32_t value) {
-    sim.set(ENGINE_VARS[E].throttle, value);
-}
-
-void flaps_up(Sim& sim, int32_t) { sim.set(VAR_FLAP_HANDLE, 0.0); }
-void flaps_set(Sim& sim, int32_t value) { sim.set(VAR_FLAP_HANDLE, value); }
-void flaps_down(Sim& sim, int32_t) { sim.set(VAR_FLAP_HANDLE, FULL_TRAVEL); }
-
-void spoilers_arm_off(Sim& sim, int32_t) { sim.set(VAR_SPOILERS_ARMED, 0.0); }
-void spoilers_arm(Sim& sim, int32_t) { sim.set(VAR_SPOILERS_ARMED, 1.0); }
-void spoilers_set(Sim& sim, int32_t value) { sim.set(VAR_SPEED_BRAKE, value); }
-void spoilers_off(Sim& sim, int32_t) {
+void retract_speed_brake(Sim& sim, const KeyEventRow&, int32_t) {
     sim.set(VAR_SPEED_BRAKE, 0.0);
     sim.set(VAR_SPOILERS_ARMED, 0.0);
 }
 
-// clang-format off
-constexpr Reaction reactions[] = {
-    {MOTORING_EVENT[0], motor<0>},        {MOTORING_EVENT[1], motor<1>},
-    {MOTORING_EVENT[2], motor<2>},        {MOTORING_EVENT[3], motor<3>},
-    {LIGHTOFF_EVENT[0], light_off<0>},    {LIGHTOFF_EVENT[1], light_off<1>},
-    {LIGHTOFF_EVENT[2], light_off<2>},    {LIGHTOFF_EVENT[3], light_off<3>},
-    {SHUTDOWN_EVENT[0], shut_down<0>},    {SHUTDOWN_EVENT[1], shut_down<1>},
-    {SHUTDOWN_EVENT[2], shut_down<2>},    {SHUTDOWN_EVENT[3], shut_down<3>},
-    {THROTTLE_EVENT[0], set_throttle<0>}, {THROTTLE_EVENT[1], set_throttle<1>},
-    {THROTTLE_EVENT[2], set_throttle<2>}, {THROTTLE_EVENT[3], set_throttle<3>},
-    {FLAPS_UP,          flaps_up},
-    {FLAPS_SET,         flaps_set},
-    {FLAPS_DOWN,        flaps_down},
-    {SPOILERS_ARM_OFF,  spoilers_arm_off},
-    {SPOILERS_OFF,      spoilers_off},
-    {SPOILERS_ARM,      spoilers_arm},
-    {SPOILERS_SET,      spoilers_set},
-};
-// clang-format on
+}  // namespace engines
+
+namespace {
 
 void step_engines(Sim& sim) {
     for (int e = 0; e < 4; ++e) step_engine(sim, e);
@@ -125,7 +104,6 @@ constexpr Model models[] = {step_engines, step_flaps};
 
 }  // namespace
 
-std::span<const Reaction> engine_reactions() { return reactions; }
-std::span<const Model>    engine_models() { return models; }
+std::span<const Model> engine_models() { return models; }
 
 }  // namespace vorlan

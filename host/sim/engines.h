@@ -4,6 +4,12 @@
 
 #include <cstdint>
 
+#include "host/sim/key_events.h"
+
+namespace vorlan {
+class Sim;
+}
+
 namespace vorlan::engines {
 
 // Each engine's simulator variables, engine 1 first.
@@ -65,5 +71,14 @@ inline constexpr double EGT_RATE_C           = 40.0;    // degrees a second, hea
 inline constexpr double FUEL_FLOW_RATE       = 300.0;   // pph a second toward idle
 inline constexpr double N2_RUNDOWN_RATE      = 3.0;     // % a second once stopped
 inline constexpr double FLAP_RATE            = 800.0;   // flap units a second: about 20 s end to end
+
+// What the engines do with their key events; each row names its engine.
+void motor(Sim& sim, const KeyEventRow& row, int32_t value);
+void starter_off(Sim& sim, const KeyEventRow& row, int32_t value);
+void light_off(Sim& sim, const KeyEventRow& row, int32_t value);
+void shut_down(Sim& sim, const KeyEventRow& row, int32_t value);
+void set_throttle(Sim& sim, const KeyEventRow& row, int32_t value);
+// Retracts the speed brake and disarms the spoilers.
+void retract_speed_brake(Sim& sim, const KeyEventRow& row, int32_t value);
 
 }  // namespace vorlan::engines

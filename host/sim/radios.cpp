@@ -9,6 +9,8 @@
 // Each transponder knob turns one code digit through 0 to 7. Whatever the
 // variables held before, a step leaves valid BCD in the band. The course
 // knobs are the navigation settings' (navigation.cpp).
+#include "host/sim/radios.h"
+
 #include <algorithm>
 
 #include "host/sim/sim.h"
@@ -46,9 +48,19 @@ struct Band {
     int      channels() const { return 1000 / channel_khz; }
 };
 
-constexpr Band kNav1 = {.var = VAR_NAV1, .lowest_mhz = 108, .highest_mhz = 117, .channel_khz = 50};
-constexpr Band kNav2 = {.var = VAR_NAV2, .lowest_mhz = 108, .highest_mhz = 117, .channel_khz = 50};
-constexpr Band kCom1 = {.var = VAR_COM1, .lowest_mhz = 118, .highest_mhz = 136, .channel_khz = 25};
+// clang-format off
+constexpr Band kBands[] = {
+    {.var = VAR_NAV1, .lowest_mhz = 108, .highest_mhz = 117, .channel_khz = 50},
+    {.var = VAR_NAV2, .lowest_mhz = 108, .highest_mhz = 117, .channel_khz = 50},
+    {.var = VAR_COM1, .lowest_mhz = 118, .highest_mhz = 136, .channel_khz = 25},
+};
+// clang-format on
+
+// The band of the radio whose frequency lies in var (the key-event table
+// names only these three; any other var takes the last).
+const Band& band_of(uint32_t var) {
+    return *std::find_if(std::begin(kBands), std::end(kBands) - 1, [var](const Band& b) { return b.var == var; });
+}
 
 struct Tuned {
     int mhz;
@@ -71,73 +83,51 @@ uint32_t bcd_of(const Band& band, Tuned t) {
                                  hundredths % 10);
 }
 
-template <const Band& B, int Steps>
-void step_mhz(Sim& sim, int32_t) {
-    Tuned t = tuned(B, sim.get_bcd(B.var));
-    t.mhz   = wrap(t.mhz + Steps, B.lowest_mhz, B.highest_mhz);
-    sim.set_bcd(B.var, bcd_of(B, t));
-}
-
-template <const Band& B, int Steps>
-void step_channel(Sim& sim, int32_t) {
-    Tuned t   = tuned(B, sim.get_bcd(B.var));
-    t.channel = wrap(t.channel + Steps, 0, B.channels() - 1);
-    sim.set_bcd(B.var, bcd_of(B, t));
-}
-
 // ---------------------------------------------------------------- ADF
 
 constexpr int ADF_LOWEST_KHZ  = 100;
 constexpr int ADF_HIGHEST_KHZ = 1799;
 
+}  // namespace
+
+void step_mhz(Sim& sim, const KeyEventRow& row, int32_t) {
+    const Band& band = band_of(row.var);
+    Tuned       t    = tuned(band, sim.get_bcd(band.var));
+    t.mhz            = wrap(t.mhz + static_cast<int>(row.amount), band.lowest_mhz, band.highest_mhz);
+    sim.set_bcd(band.var, bcd_of(band, t));
+}
+
+void step_channel(Sim& sim, const KeyEventRow& row, int32_t) {
+    const Band& band = band_of(row.var);
+    Tuned       t    = tuned(band, sim.get_bcd(band.var));
+    t.channel        = wrap(t.channel + static_cast<int>(row.amount), 0, band.channels() - 1);
+    sim.set_bcd(band.var, bcd_of(band, t));
+}
+
 // The hundreds knob: the thousands and hundreds together, by 100 kHz.
-template <int Steps>
-void step_adf_hundreds(Sim& sim, int32_t) {
+void step_adf_hundreds(Sim& sim, const KeyEventRow& row, int32_t) {
     const uint32_t frequency = sim.get_bcd(VAR_ADF_FREQUENCY);
     const uint32_t extension = sim.get_bcd(VAR_ADF_EXTENSION);
     const int      hundreds  = std::min(10 * digit(extension, 2) + digit(frequency, 2),
                                         ADF_HIGHEST_KHZ / 100);  // in hundreds of kHz
-    const int      stepped   = wrap(hundreds + Steps, ADF_LOWEST_KHZ / 100, ADF_HIGHEST_KHZ / 100);
+    const int stepped = wrap(hundreds + static_cast<int>(row.amount), ADF_LOWEST_KHZ / 100, ADF_HIGHEST_KHZ / 100);
     sim.set_bcd(VAR_ADF_FREQUENCY, with_digit(frequency, 2, stepped % 10));
     sim.set_bcd(VAR_ADF_EXTENSION, with_digit(extension, 2, stepped / 10));
 }
 
 // The tens and units knobs: their digit alone, 0 to 9.
-template <int Place, int Steps>
-void step_adf_digit(Sim& sim, int32_t) {
+void step_adf_digit(Sim& sim, const KeyEventRow& row, int32_t) {
     const uint32_t frequency = sim.get_bcd(VAR_ADF_FREQUENCY);
-    const int      value     = std::min(digit(frequency, Place), 9);
-    sim.set_bcd(VAR_ADF_FREQUENCY, with_digit(frequency, Place, wrap(value + Steps, 0, 9)));
+    const int      value     = std::min(digit(frequency, row.index), 9);
+    sim.set_bcd(VAR_ADF_FREQUENCY,
+                with_digit(frequency, row.index, wrap(value + static_cast<int>(row.amount), 0, 9)));
 }
-
-// ---------------------------------------------------------------- transponder
 
 // Code digits are octal: 7 turns on to 0.
-template <int Place>
-void step_code_digit(Sim& sim, int32_t) {
+void step_code_digit(Sim& sim, const KeyEventRow& row, int32_t) {
     const uint32_t code  = sim.get_bcd(VAR_TRANSPONDER);
-    const int      value = std::min(digit(code, Place), 7);
-    sim.set_bcd(VAR_TRANSPONDER, with_digit(code, Place, wrap(value + 1, 0, 7)));
+    const int      value = std::min(digit(code, row.index), 7);
+    sim.set_bcd(VAR_TRANSPONDER, with_digit(code, row.index, wrap(value + 1, 0, 7)));
 }
-
-// clang-format off
-constexpr Reaction kReactions[] = {
-    {0x10064, step_mhz<kCom1, -1>},      {0x10065, step_mhz<kCom1, +1>},
-    {0x10066, step_channel<kCom1, -1>},  {0x10067, step_channel<kCom1, +1>},
-    {0x10068, step_mhz<kNav1, -1>},      {0x10069, step_mhz<kNav1, +1>},
-    {0x1006A, step_channel<kNav1, -1>},  {0x1006B, step_channel<kNav1, +1>},
-    {0x1006C, step_mhz<kNav2, -1>},      {0x1006D, step_mhz<kNav2, +1>},
-    {0x1006E, step_channel<kNav2, -1>},  {0x1006F, step_channel<kNav2, +1>},
-    {0x10082, step_adf_hundreds<-1>},    {0x10070, step_adf_hundreds<+1>},
-    {0x10083, step_adf_digit<1, -1>},    {0x10071, step_adf_digit<1, +1>},
-    {0x10084, step_adf_digit<0, -1>},    {0x10072, step_adf_digit<0, +1>},
-    {0x10073, step_code_digit<3>},       {0x10074, step_code_digit<2>},
-    {0x10075, step_code_digit<1>},       {0x10076, step_code_digit<0>},
-};
-// clang-format on
-
-}  // namespace
-
-std::span<const Reaction> radio_reactions() { return kReactions; }
 
 }  // namespace vorlan

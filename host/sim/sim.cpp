@@ -1,25 +1,13 @@
 #include "host/sim/sim.h"
 
+#include "host/sim/key_events.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
 
 namespace vorlan {
 namespace {
-
-// One system a line.
-std::array<std::span<const Reaction>, 8> all_reactions() {
-    return {
-        electrical_reactions(),
-        lighting_reactions(),
-        engine_reactions(),
-        navigation_reactions(),
-        airframe_reactions(),
-        radio_reactions(),
-        air_data_reactions(),
-        autopilot_reactions(),
-    };
-}
 
 std::array<std::span<const Model>, 3> all_models() { return {engine_models(), airframe_models(), autopilot_models()}; }
 
@@ -81,9 +69,7 @@ Keys Sim::take_keys() {
 void Sim::send_key(uint32_t event, int32_t value) {
     keys_.push_back({event, value});
     if (!reactive_) return;
-    for (std::span<const Reaction> reactions : all_reactions())
-        for (const Reaction& reaction : reactions)
-            if (reaction.event == event) reaction.apply(*this, value);
+    if (const KeyEventRow* row = key_event_row(event)) row->apply(*this, *row, value);
 }
 
 uint32_t Sim::ticks() const {

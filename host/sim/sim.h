@@ -16,29 +16,15 @@ struct Key {
 };
 using Keys = std::vector<Key>;
 
-class Sim;
-
-// How the simulator answers one key event.
-struct Reaction {
-    uint32_t event;
-    void (*apply)(Sim& sim, int32_t value);
-};
-
 // A part of the simulator that moves with time, stepped once a tick.
+class Sim;
 using Model = void (*)(Sim& sim);
 
-// The reactions and models of each system, each in a file of its own.
-std::span<const Reaction> electrical_reactions();
-std::span<const Reaction> lighting_reactions();
-std::span<const Reaction> engine_reactions();
-std::span<const Reaction> navigation_reactions();
-std::span<const Reaction> radio_reactions();
-std::span<const Reaction> air_data_reactions();
-std::span<const Model>    engine_models();
-std::span<const Reaction> airframe_reactions();
-std::span<const Model>    airframe_models();
-std::span<const Reaction> autopilot_reactions();
-std::span<const Model>    autopilot_models();
+// The models of each system, each in a file of its own; what the simulator
+// does with each key event is the key-event table's (host/sim/key_events.h).
+std::span<const Model> engine_models();
+std::span<const Model> airframe_models();
+std::span<const Model> autopilot_models();
 
 inline constexpr uint32_t VAR_TICK = 0x1;
 
@@ -71,7 +57,9 @@ class Sim {
     // Every key event received, in order, with its value.
     const Keys& keys() const { return keys_; }
     Keys        take_keys();
-    // Receives a key event from the module or the panel, and reacts to it.
+    // Receives a key event from the module or the panel, and reacts to it
+    // as the key-event table says; an event the table lacks is logged and
+    // does nothing.
     void        send_key(uint32_t event, int32_t value);
 
     // Advances the tick counter by one and steps the models.
