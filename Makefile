@@ -10,9 +10,17 @@ native:
 	cmake --preset native
 	cmake --build --preset native
 
+# The start of engine 3 and an ILS approach, flown on the default cockpit:
+# their timelines, pictures of the panel at the moments that matter and
+# their sound tracks, all in DEMO.
+DEMO := $(NATIVE)/demo
+
 demo: native
-	$(NATIVE)/panelhost list
-	$(NATIVE)/panelhost demo --wav $(NATIVE)/demo-engine3-start.wav
+	@mkdir -p $(DEMO)
+	$(NATIVE)/panelhost run --panel panels/cockpit.cfg --pictures $(DEMO) --wav $(DEMO)/engine3_start.wav scenarios/engine3_start.scn
+	$(NATIVE)/panelhost run --pictures $(DEMO) --wav $(DEMO)/ils_approach.wav scenarios/ils_approach.scn
+	@echo "demo: pictures of the panel (engine3_start-*.png, ils_approach-*.png) and the sound tracks" \
+	      "(engine3_start.wav, ils_approach.wav) in $(DEMO)/"
 
 # Every suite, side by side, each in a build folder of its own: natively,
 # under the address and undefined-behaviour sanitizers, and under wine
