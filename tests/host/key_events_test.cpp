@@ -17,10 +17,11 @@ namespace {
 TEST(KeyEventTable, HasOneRowForEveryEventAGaugeNamesOrTheVocabularyLists) {
     Panel panel;
     for (GaugeHeader* gauge : panel.module().gauges())
-        for (const MouseRecord& row : panel.records(panel.place(gauge->name)).mouse)
-            if (row.key_event)
-                EXPECT_NE(key_event_row(row.key_event), nullptr)
-                    << gauge->name << "'s mouse row sends " << names::event_text(row.key_event);
+        for (const MouseRecord& row : panel.records(panel.place(gauge->name)).mouse) {
+            if (!row.key_event) continue;
+            EXPECT_NE(key_event_row(row.key_event), nullptr)
+                << gauge->name << "'s mouse row sends " << names::event_text(row.key_event);
+        }
     for (const names::Named& event : names::all_events())
         EXPECT_NE(key_event_row(event.id), nullptr) << names::event_text(event.id);
 
