@@ -5,16 +5,19 @@
 
 NATIVE := build/native
 
+# NATIVE_TARGETS, when given, builds only those targets (and what they need).
+NATIVE_TARGETS ?=
 native:
 	@tools/deps.sh native
 	cmake --preset native
-	cmake --build --preset native
+	cmake --build --preset native $(if $(NATIVE_TARGETS),--target $(NATIVE_TARGETS))
 
 # The start of engine 3 and an ILS approach, flown on the default cockpit:
 # their timelines, pictures of the panel at the moments that matter and
 # their sound tracks, all in DEMO.
 DEMO := $(NATIVE)/demo
 
+demo: NATIVE_TARGETS = panelhost
 demo: native
 	@mkdir -p $(DEMO)
 	$(NATIVE)/panelhost run --panel panels/cockpit.cfg --pictures $(DEMO) --wav $(DEMO)/engine3_start.wav scenarios/engine3_start.scn
