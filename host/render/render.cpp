@@ -671,4 +671,16 @@ void write_png(const Image& image, const std::filesystem::path& file) {
         throw RenderError(file.string() + ": cannot write the picture there");
 }
 
+std::string png_data(const Image& image) {
+    Surface     surface = surface_of(image);
+    std::string data;
+    const auto  append  = [](void* closure, const unsigned char* bytes, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(bytes), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(surface.get(), append, &data) != CAIRO_STATUS_SUCCESS)
+        throw RenderError("cannot encode the picture as PNG");
+    return data;
+}
+
 }  // namespace vorlan::render

@@ -96,5 +96,7 @@ Image contact_sheet(const std::vector<Labelled>& pictures, int32_t width);
 
 // Writes the picture as a PNG file.
 void write_png(const Image& image, const std::filesystem::path& file);
+// The same PNG file's bytes, for sending.
+std::string png_data(const Image& image);
 
 }  // namespace vorlan::render

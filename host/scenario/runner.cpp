@@ -235,6 +235,7 @@ void Flight::observe() {
 
 void Flight::step() {
     panel_.frame();
+    if (options_.after_frame) options_.after_frame(panel_, windows_);
     collect();
     observe();
     flush();
@@ -243,6 +244,7 @@ void Flight::step() {
 void Flight::start() {
     started_ = true;
     panel_.start();
+    if (options_.after_frame) options_.after_frame(panel_, windows_);
     size_t gauges = panel_.placements().size();
     timeline_.line(tick(), "start: " + std::to_string(gauges) + " gauge" + (gauges == 1 ? "" : "s") +
                                " installed, initialised and connected");

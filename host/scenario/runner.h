@@ -30,6 +30,10 @@ using Snapshot = std::function<std::string(Panel& panel, const std::vector<confi
 // sounds, with every sound call the flight saw (a sound track is taken here).
 using BeforeStart = std::function<void(Panel& panel)>;
 using BeforeStop  = std::function<void(const Panel& panel, const std::vector<SoundCall>& calls)>;
+// Told of the panel after its start and after each frame, before the flight
+// takes the key events and sound calls they brought: a live view of the
+// flight draws it here, and keeps its pace.
+using AfterFrame = std::function<void(Panel& panel, const std::vector<config::PlacedWindow>& windows)>;
 
 struct RunOptions {
     std::filesystem::path                    module;
@@ -40,6 +44,7 @@ struct RunOptions {
     Snapshot                                 snapshot;
     BeforeStart                              before_start = {};
     BeforeStop                               before_stop  = {};
+    AfterFrame                               after_frame  = {};
 };
 
 // Exit statuses of a flight.
