@@ -1,7 +1,7 @@
 # The two commands: `make demo` runs the main job, `make test` every test.
 # Both install what they need first (Debian packages, as root).
 
-.PHONY: demo test native test-native test-sanitize test-win32 test-fuzz-replay bench fuzz fuzz-coverage clean
+.PHONY: demo test native test-native test-sanitize test-win32 test-fuzz-replay bench fuzz fuzz-coverage live-screenshot clean
 
 NATIVE := build/native
 
@@ -53,6 +53,11 @@ fuzz-coverage:
 # the other figures of the runs. `panelhost bench` tells the ratios.
 bench: native
 	$(NATIVE)/vorlan_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+
+# The README's picture of the live panel (docs/live-panel.png), taken by its
+# browser tests.
+live-screenshot: native
+	PANELHOST=$(NATIVE)/panelhost VORLAN_SCREENSHOT=docs/live-panel.png node --test tests/browser/live_panel.test.mjs
 
 clean:
 	rm -rf build

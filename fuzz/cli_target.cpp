@@ -6,7 +6,8 @@
 // host itself failed.
 //
 // Commands that would take long are parsed and refused nothing, but not
-// run: validate (it runs children, many panels), demo (no arguments to vary),
+// run: validate (it runs children, many panels), serve (it runs until
+// interrupted), demo (no arguments to vary),
 // sheet (every gauge drawn), a run of a scenario file (the scenario target
 // flies those) and a run or a render of more than a few frames or gauges. No argument may name a file outside the target's folder. It runs in a folder of its
 // own, with a few files for --module to name: an empty file, a text file, a
@@ -59,7 +60,9 @@ bool quick(const std::vector<std::string>& args) {
     try {
         const vorlan::cli::Options options = vorlan::cli::parse(args);
         if (options.help) return true;
-        if (options.command == "validate" || options.command == "demo" || options.command == "sheet") return false;
+        if (options.command == "validate" || options.command == "serve" || options.command == "demo" ||
+            options.command == "sheet")
+            return false;
         if (!options.scenario.empty()) return false;  // flown by the scenario target
         return options.frames <= MAX_RUN_FRAMES && options.gauges.size() <= MAX_RUN_GAUGES &&
                (options.command != "render" || options.frames <= MAX_RENDER_FRAMES);

@@ -24,12 +24,39 @@ esac
 if [ "$1" = native ] || [ "$1" = fuzz ]; then
   packages+=(pkg-config libsndfile1-dev libespeak-ng-dev)
 fi
+# The live panel (panelhost serve): cpp-httplib and nlohmann/json; its browser tests drive
+# Debian's chromium through playwright-core from the npm registry, whose
+# client comes with Node.js (Debian's npm where no npm is on PATH).
+if [ "$1" = native ]; then
+  packages+=(libcpp-httplib-dev nlohmann-json3-dev chromium nodejs)
+  command -v npm >/dev/null 2>&1 || packages+=(npm)
+fi
 # The art generator and the renderer: Cairo, FreeType and the DejaVu fonts.
 # The Windows build draws its art with a native build of its own, so it
 # needs them and a native compiler too.
 packages+=(pkg-config libcairo2-dev libfreetype-dev fonts-dejavu-core)
 [ "$1" = win32 ] && packages+=(cmake ninja-build g++)
 part=$1
+
+# The browser tests' npm packages, as their lock file pins them, in
+# tests/browser/node_modules; installed again when the lock file changes.
+npm_packages() {
+  [ "$part" = native ] || return 0
+  local folder
+  folder="$(dirname "$0")/../tests/browser"
+  [ -f "$folder/package-lock.json" ] || return 0
+  npm_current() {
+    [ -f "$folder/node_modules/.package-lock.json" ] &&
+      [ "$folder/node_modules/.package-lock.json" -nt "$folder/package-lock.json" ]
+  }
+  npm_current && return 0
+  # The suites install side by side: one at a time, then look again.
+  exec 9>"${TMPDIR:-/tmp}/vorlan-deps.lock"
+  flock 9
+  npm_current && return 0
+  echo "deps: installing the browser tests' npm packages"
+  (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error) || cannot_have "could not install the npm packages of $folder"
+}
 
 # cannot_have REASON: the part cannot be built here.
 cannot_have() {
@@ -45,7 +72,7 @@ missing_packages() {
 }
 
 missing_packages
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ ${#missing[@]} -eq 0 ] && { npm_packages; exit 0; }
 
 if [ "$(id -u)" -ne 0 ]; then
   needs_i386=false
@@ -61,7 +88,7 @@ fi
 exec 9>"${TMPDIR:-/tmp}/vorlan-deps.lock"
 flock 9
 missing_packages
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ ${#missing[@]} -eq 0 ] && { npm_packages; exit 0; }
 
 # Runs a package-manager command, waiting while another process holds its
 # lock (up to 15 minutes).
@@ -93,3 +120,4 @@ export DEBIAN_FRONTEND=noninteractive
 apt_wait=(-o DPkg::Lock::Timeout=900)
 with_lock_wait apt-get "${apt_wait[@]}" update -q || cannot_have "could not update the package lists"
 with_lock_wait apt-get "${apt_wait[@]}" install -y -q "${missing[@]}" || cannot_have "could not install ${missing[*]}"
+npm_packages

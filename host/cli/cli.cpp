@@ -37,6 +37,7 @@ struct CommandInfo {
     int         frames         = 3;      // when --frames is not given
     bool        validates      = false;  // takes the module as its argument, and validate's options
     bool        takes_timing   = false;  // --repetitions and --min-time
+    bool        listens        = false;  // --port and --address
 };
 
 // clang-format off
@@ -164,6 +165,21 @@ constexpr CommandInfo COMMANDS[] = {
      .takes_set    = false,
      .takes_gauges = false,
      .takes_timing = true},
+    {.name         = "serve",
+     .synopsis     = "serve [--module FILE] [--panel FILE.cfg] [--set ID=VALUE]... [--port N] [--address A]",
+     .summary      = "the panel live in a browser: clickable, with its sounds",
+     .description  = "Runs the panel (the default cockpit, or the configuration --panel names) at 18\n"
+                     "ticks a second, on the ground, and serves a page that shows it live: click,\n"
+                     "hold and drag on the picture as in the simulator, show one window alone, set\n"
+                     "the simulator's variables, read the key events and the sounds asked for,\n"
+                     "hear the sound, pause, step a tick, run 4 or 16 times as fast, and fly a\n"
+                     "scenario file. It listens on 127.0.0.1 only unless --address names another\n"
+                     "address, and runs until interrupted (Ctrl-C). Linux builds only.\n",
+     .takes_frames = false,
+     .takes_set    = true,
+     .takes_gauges = false,
+     .takes_panel  = true,
+     .listens      = true},
 };
 // clang-format on
 
@@ -205,8 +221,17 @@ void print_options(std::ostream& out, const CommandInfo& command) {
             << "                  in decimal or in hex with 0x (0x16C), VALUE a finite decimal\n"
             << "                  number (1, 0.5, -2e3)\n";
     if (command.takes_output) out << "  -o FILE.png     the picture to write (required)\n";
-    if (command.takes_panel && !command.takes_scenario)
+    if (command.takes_panel && !command.takes_scenario && !command.listens)
         out << "  --panel FILE    a panel configuration whose gauges to draw, in place of a GAUGE\n";
+    if (command.listens)
+        out << "  --panel FILE    the panel configuration to serve (default: panels/cockpit.cfg, or\n"
+            << "                  panels/example.cfg while there is none)\n"
+            << "  --port N        the port to listen on, 0 to 65535; 0 picks a free one (default 8018)\n"
+            << "  --address A     the address to listen on (default 127.0.0.1: this machine alone);\n"
+            << "                  another lets other machines use the panel, and run scenario files\n"
+            << "                  of this one\n"
+            << "  --sound-folder DIR\n"
+            << "                  the folder that holds the pack's Sound/ (default: beside panelhost)\n";
     if (command.takes_wav)
         out << "  --wav FILE      also write the sound track: every sound the module plays, mixed\n"
             << "                  from the sound pack into one 16-bit mono WAV file at 22050 Hz,\n"
@@ -405,6 +430,13 @@ Options parse(const std::vector<std::string>& args) {
             name_once(pictures_given, options.pictures, "folder");
         } else if (arg == "--wav" && command->takes_wav) {
             name_once(wav_given, options.wav, "file name");
+        } else if (arg == "--port" && command->listens) {
+            options.port = parse_count(arg, next(), 0, 65535);
+        } else if (arg == "--address" && command->listens) {
+            options.address = next();
+            if (options.address.empty()) throw UsageError("--address needs an address (127.0.0.1)");
+        } else if (arg == "--sound-folder" && command->listens) {
+            name_once(folder_given, options.sound_folder, "folder name");
         } else if (arg == "--sound-folder" && command->takes_wav) {
             name_once(folder_given, options.sound_folder, "folder name");
         } else if (arg == "--repetitions" && command->takes_timing) {
@@ -482,7 +514,7 @@ Options parse(const std::vector<std::string>& args) {
     }
     if (!options.help && command->takes_output && !output_given)
         throw UsageError(std::string(command->name) + " needs -o FILE.png, the picture to write");
-    if (!options.help && folder_given && !wav_given)
+    if (!options.help && folder_given && !wav_given && !command->listens)
         throw UsageError("--sound-folder names where the sounds to mix lie: it goes with --wav");
     if (!options.help && wav_given && !Panel::can_mix_sound())
         throw UsageError("--wav: this Windows build of panelhost cannot write a sound track: its sound library "
@@ -520,6 +552,7 @@ int panelhost(const std::vector<std::string>& args, std::ostream& out, std::ostr
         if (options.command == "names") return names(options, out);
         if (options.command == "validate") return validate(options, out);
         if (options.command == "bench") return bench(options, out, err);
+        if (options.command == "serve") return serve(options, out, err);
         return demo(options, out);
     } catch (const LoadError& error) {
         out.flush();

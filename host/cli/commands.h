@@ -56,6 +56,8 @@ struct Options {
     bool                                     child           = false;  // run by validate itself, for one gauge
     int                                      repetitions = 9;    // bench: runs of each benchmark
     double                                   min_seconds = 0.1;  // bench: the least time a run takes
+    std::string                              address = "127.0.0.1";  // serve: where to listen
+    int                                      port    = 8018;         // serve: 0 picks a free one
 };
 
 // How run tells a scenario file from a gauge name: a gauge name is letters,
@@ -141,6 +143,8 @@ int fly(const Options& options, std::ostream& out, std::ostream& err);
 int validate(const Options& options, std::ostream& out);
 // Progress goes to err as each benchmark is done.
 int bench(const Options& options, std::ostream& out, std::ostream& err);
+// Runs until interrupted; the address it serves at goes to out.
+int serve(const Options& options, std::ostream& out, std::ostream& err);
 
 // printf into a string.
 #if defined(__MINGW32__)

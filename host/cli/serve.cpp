@@ -1,0 +1,78 @@
+// serve: the live panel in a browser. The server (host/serve/) needs
+// cpp-httplib and the renderer, which only the native build has.
+#include <csignal>
+#include <system_error>
+
+#include "host/cli/cli.h"
+#include "host/cli/commands.h"
+#include "host/loader/module.h"
+#if VORLAN_HAVE_SERVE
+#include "host/serve/server.h"
+#endif
+
+namespace vorlan::cli {
+namespace {
+
+// The panel served when none is named: the default cockpit, and until that
+// is written the example panel. Looked for in the current folder, then in
+// the checkout the program was built in (build/native/panelhost).
+constexpr const char* DEFAULT_PANELS[] = {"panels/cockpit.cfg", "panels/example.cfg"};
+
+std::filesystem::path default_panel() {
+    const std::filesystem::path checkout = module_beside_program().parent_path() / ".." / "..";
+    std::error_code             ec;
+    for (const std::filesystem::path& folder : {std::filesystem::path("."), checkout})
+        for (const char* panel : DEFAULT_PANELS)
+            if (std::filesystem::is_regular_file(folder / panel, ec)) return (folder / panel).lexically_normal();
+    throw InputError(std::string("no panel to serve: there is no ") + DEFAULT_PANELS[0] + " or " + DEFAULT_PANELS[1] +
+                     " here or in the checkout (--panel FILE.cfg names one)");
+}
+
+#if VORLAN_HAVE_SERVE
+volatile std::sig_atomic_t stop_requested = 0;
+extern "C" void request_stop(int) { stop_requested = 1; }
+#endif
+
+}  // namespace
+
+int serve(const Options& options, std::ostream& out, std::ostream& err) {
+#if VORLAN_HAVE_SERVE
+    (void)err;
+    serve::LiveOptions live{.module = options.module, .panel = options.panel ? *options.panel : default_panel(),
+                            .sets = options.sets};
+    const std::filesystem::path sounds =
+        options.sound_folder.empty() ? module_beside_program().parent_path() : options.sound_folder;
+    std::error_code ec;
+    if (std::filesystem::is_directory(sounds / "Sound", ec))
+        live.sound_folder = sounds;
+    else if (!options.sound_folder.empty())
+        throw InputError("no sound pack in " + sounds.string() + ": there is no " + (sounds / "Sound").string());
+
+    serve::LiveServer server(live);
+    int port = 0;
+    try {
+        port = server.bind(options.address, options.port);
+    } catch (const std::runtime_error& error) {
+        throw InputError(error.what() + std::string(" (is another server there?)"));
+    }
+    out << "serve: " << live.panel.string() << " at http://" << options.address << ":" << port << "/"
+        << (live.sound_folder.empty() ? " (no sound pack: silent)" : "") << "\n"
+        << "serve: Ctrl-C stops it\n"
+        << std::flush;
+    stop_requested = 0;
+    std::signal(SIGINT, request_stop);
+    std::signal(SIGTERM, request_stop);
+    server.run([] { return stop_requested != 0; });
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    out << "serve: stopped\n";
+    return EXIT_OK;
+#else
+    (void)options, (void)out, (void)err;
+    (void)default_panel;
+    throw InputError("this Windows build of panelhost has no live panel (its server and renderer are Linux "
+                     "libraries here); the Linux build's panelhost serves");
+#endif
+}
+
+}  // namespace vorlan::cli

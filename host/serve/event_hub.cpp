@@ -1,0 +1,88 @@
+#include "host/serve/event_hub.h"
+
+namespace vorlan::serve {
+
+EventHub::Listener EventHub::listen() {
+    std::lock_guard lock(mutex_);
+    const Listener listener = next_++;
+    if (!closed_) waiting_[listener];
+    return listener;
+}
+
+void EventHub::forget(Listener listener) {
+    {
+        std::lock_guard lock(mutex_);
+        waiting_.erase(listener);
+    }
+    arrived_.notify_all();
+}
+
+std::string EventHub::message(const std::string& event, const std::string& data) {
+    // Each line of the data is a data line of its own.
+    std::string text = "event: " + event + "\n";
+    size_t      from = 0;
+    for (;;) {
+        const size_t end = data.find('\n', from);
+        text += "data: " + data.substr(from, end == std::string::npos ? std::string::npos : end - from) + "\n";
+        if (end == std::string::npos) break;
+        from = end + 1;
+    }
+    return text + "\n";
+}
+
+void EventHub::append(std::map<Listener, std::string>::iterator to, const std::string& text) {
+    if (to->second.size() + text.size() > MAX_WAITING)
+        waiting_.erase(to);
+    else
+        to->second += text;
+}
+
+void EventHub::publish(const std::string& event, const std::string& data) {
+    const std::string text = message(event, data);
+    {
+        std::lock_guard lock(mutex_);
+        for (auto it = waiting_.begin(); it != waiting_.end();) append(it++, text);
+    }
+    arrived_.notify_all();
+}
+
+void EventHub::send(Listener listener, const std::string& event, const std::string& data) {
+    const std::string text = message(event, data);
+    {
+        std::lock_guard lock(mutex_);
+        const auto found = waiting_.find(listener);
+        if (found != waiting_.end()) append(found, text);
+    }
+    arrived_.notify_all();
+}
+
+std::optional<std::string> EventHub::next(Listener listener, std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    auto found = waiting_.find(listener);
+    if (found == waiting_.end()) return std::nullopt;
+    arrived_.wait_for(lock, timeout, [&] {
+        found = waiting_.find(listener);
+        return found == waiting_.end() || !found->second.empty();
+    });
+    found = waiting_.find(listener);
+    if (found == waiting_.end()) return std::nullopt;
+    std::string text;
+    text.swap(found->second);
+    return text;
+}
+
+void EventHub::close() {
+    {
+        std::lock_guard lock(mutex_);
+        closed_ = true;
+        waiting_.clear();
+    }
+    arrived_.notify_all();
+}
+
+size_t EventHub::listeners() const {
+    std::lock_guard lock(mutex_);
+    return waiting_.size();
+}
+
+}  // namespace vorlan::serve

@@ -1,0 +1,51 @@
+// Server-sent events to every page that listens: each listener has its own
+// queue of messages, filled by the host thread and emptied by the server
+// thread that streams to that page. A listener that falls far behind (a page
+// that stopped reading) is let go; its page reconnects and is greeted afresh.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace vorlan::serve {
+
+class EventHub {
+  public:
+    using Listener = uint64_t;
+
+    Listener listen();
+    void     forget(Listener listener);
+
+    // One message, "event: NAME\ndata: DATA\n\n", to every listener or to one.
+    void publish(const std::string& event, const std::string& data);
+    void send(Listener listener, const std::string& event, const std::string& data);
+
+    // What has come for the listener, waiting up to timeout for something:
+    // empty when nothing came, nothing when the listener is gone (forgotten,
+    // let go, or the hub closed).
+    std::optional<std::string> next(Listener listener, std::chrono::milliseconds timeout);
+
+    // Ends every stream.
+    void   close();
+    size_t listeners() const;
+
+    // How much may wait for one listener before it is let go.
+    static constexpr size_t MAX_WAITING = 32 << 20;
+
+  private:
+    static std::string message(const std::string& event, const std::string& data);
+    void               append(std::map<Listener, std::string>::iterator to, const std::string& text);
+
+    mutable std::mutex              mutex_;
+    std::condition_variable         arrived_;
+    std::map<Listener, std::string> waiting_;
+    Listener                        next_   = 1;
+    bool                            closed_ = false;
+};
+
+}  // namespace vorlan::serve

@@ -1,0 +1,517 @@
+#include "host/serve/live_panel.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <ostream>
+#include <streambuf>
+
+#include "host/names/names.h"
+#include "host/panel/bitmaps.h"
+#include "host/scenario/runner.h"
+#include "host/scenario/script.h"
+
+namespace vorlan::serve {
+namespace {
+
+using nlohmann::json;
+using Clock = std::chrono::steady_clock;
+
+constexpr uint32_t VAR_ON_GROUND = 0x3C;
+
+// The variables the side panel shows and lets a person change.
+constexpr const char* SIDE_PANEL_VARIABLES[] = {
+    "on_ground",       "battery_master",  "engine1_running",    "engine2_running", "engine3_running",
+    "engine4_running", "engine1_n2",      "engine2_n2",         "engine3_n2",      "engine4_n2",
+    "altitude",        "radio_height",    "indicated_airspeed", "mach_number",     "vertical_speed",
+};
+
+// The sound track goes out in pieces of this many ticks.
+constexpr uint32_t AUDIO_TICKS = 6;
+
+std::string base64(const std::string& bytes) {
+    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    const int   length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                                         reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+std::string hex(uint32_t id) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%X", id);
+    return text;
+}
+
+// The tiles of a picture that differ from the one before (all of them
+// when there is none, or when its size was another).
+json encode_tiles(const render::Image& image, const render::Image* before) {
+    const bool all   = !before || before->width != image.width || before->height != image.height;
+    json       tiles = json::array();
+    for (int32_t ty = 0; ty < image.height; ty += LivePanel::TILE) {
+        for (int32_t tx = 0; tx < image.width; tx += LivePanel::TILE) {
+            const int32_t w = std::min(LivePanel::TILE, image.width - tx), h = std::min(LivePanel::TILE, image.height - ty);
+            bool          changed = all;
+            for (int32_t y = ty; !changed && y < ty + h; ++y) {
+                const size_t at = size_t(y) * size_t(image.width) + size_t(tx);
+                changed = std::memcmp(&image.pixels[at], &before->pixels[at], size_t(w) * sizeof(uint32_t)) != 0;
+            }
+            if (!changed) continue;
+            render::Image tile{.width = w, .height = h};
+            tile.pixels.resize(size_t(w) * size_t(h));
+            for (int32_t y = 0; y < h; ++y)
+                std::memcpy(&tile.pixels[size_t(y) * size_t(w)], &image.pixels[size_t(ty + y) * size_t(image.width) + size_t(tx)],
+                            size_t(w) * sizeof(uint32_t));
+            tiles.push_back({{"x", tx}, {"y", ty}, {"width", w}, {"height", h}, {"png", base64(render::png_data(tile))}});
+        }
+    }
+    return tiles;
+}
+
+// Each line written becomes a timeline event on the pages.
+class TimelineStream : public std::streambuf {
+  public:
+    TimelineStream(EventHub& hub, bool errors) : hub_(hub), errors_(errors) {}
+    ~TimelineStream() override {
+        if (!line_.empty()) send();
+    }
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (c == traits_type::eof()) return traits_type::not_eof(c);
+        if (c == '\n')
+            send();
+        else
+            line_ += static_cast<char>(c);
+        return c;
+    }
+
+  private:
+    void send() {
+        hub_.publish("timeline", json{{"text", line_}, {"error", errors_}}.dump());
+        line_.clear();
+    }
+    EventHub&   hub_;
+    bool        errors_;
+    std::string line_;
+};
+
+}  // namespace
+
+struct LivePanel::Shown {
+    Shown(Panel& shown, std::vector<config::PlacedWindow> placed, bool own)
+        : panel(shown), windows(std::move(placed)), owned(own), picture(shown) {}
+
+    struct Lamp {
+        PlacementId id;
+        int         element;
+        std::string gauge;
+        std::string name;
+        bool        lit = false;
+    };
+    // A placement's own pixels: its background from the gauge's origin.
+    struct Extent {
+        int32_t width   = 1;
+        int32_t height  = 1;
+        double  scale_x = 1;  // panel pixels to a gauge pixel, as the placement is drawn
+        double  scale_y = 1;
+    };
+
+    Panel&                            panel;
+    std::vector<config::PlacedWindow> windows;
+    bool                              owned;  // the live panel, whose key events and sound calls are taken here
+    render::PanelPicture              picture;
+    render::Image                     sent;  // the picture as the pages have it
+    std::vector<Lamp>                 lamps;
+    std::vector<Extent>               extents;
+    json                              keys   = json::array();  // since the last publish
+    json                              sounds = json::array();
+    json                              variables_sent;
+    uint32_t                          audio_tick = 0;  // the tick the last piece of sound went out
+    size_t                            audio_sent = 0;  // samples of the track sent
+    std::optional<std::string>        held;  // the gauge a button is held on
+};
+
+LivePanel::LivePanel(const LiveOptions& options, EventHub& hub, CommandQueue& queue)
+    : options_(options), hub_(hub), queue_(queue), panel_(std::make_unique<Panel>(options.module)) {
+    windows_ = config::place(*panel_, config::read_panel_config(options.panel, config::gauge_names(panel_->module())));
+    if (panel_->placements().empty()) throw PanelError(options.panel.string() + ": its windows place no gauge");
+    panel_->sim().set(VAR_ON_GROUND, 1.0);
+    for (const auto& [id, value] : options.sets) panel_->sim().set(id, value);
+    if (!options.sound_folder.empty()) panel_->set_sound_folder(options.sound_folder);
+    panel_->start();
+    show(*panel_, windows_, true);
+}
+
+LivePanel::~LivePanel() {
+    shown_.reset();
+    panel_->stop();
+}
+
+void LivePanel::show(Panel& panel, const std::vector<config::PlacedWindow>& windows, bool owned) {
+    shown_ = std::make_unique<Shown>(panel, windows, owned);
+    Shown& s = *shown_;
+    for (const PlacementView& view : panel.placements()) {
+        const GaugeRecords& records = panel.records(view.id);
+        Shown::Extent       extent;
+        if (!records.elements.empty()) {
+            const ElementRecord& root = records.elements.front();
+            const BitmapSize     bg   = bitmap_size(panel.art_folder(), root.bitmap_id);
+            extent = {std::max(1, root.x + bg.width), std::max(1, root.y + bg.height)};
+            if (bg.width > 0 && view.width > 0) extent.scale_x = double(view.width) / bg.width;
+            if (bg.height > 0 && view.height > 0) extent.scale_y = double(view.height) / bg.height;
+        }
+        s.extents.push_back(extent);
+        for (const ElementRecord& element : records.elements)
+            if (element.kind == KIND_ICON && element.bitmap_count == 1)
+                s.lamps.push_back({view.id, element.number, view.label, names::element_name(view.name, element.number)});
+    }
+    s.picture.redraw(render::PanelPicture::Redraw::everything);
+    s.sent = s.picture.image();
+    for (Shown::Lamp& lamp : s.lamps) lamp.lit = panel.element(lamp.id, lamp.element).image >= 0;
+    s.variables_sent = variables();
+    s.audio_tick     = panel.sim().ticks();
+    hub_.publish("layout", layout().dump());
+    hub_.publish("frame", json{{"tick", panel.sim().ticks()}, {"tiles", encode_tiles(s.sent, nullptr)}}.dump());
+    hub_.publish("lamps", lamps_lit().dump());
+    hub_.publish("variables", s.variables_sent.dump());
+    hub_.publish("status", status().dump());
+}
+
+std::optional<PlacementView> LivePanel::placement(const std::string& label) const {
+    for (const PlacementView& view : shown_->panel.placements())
+        if (view.label == label) return view;
+    return std::nullopt;
+}
+
+json LivePanel::layout() const {
+    const Shown& s = *shown_;
+    json         windows = json::array(), gauges = json::array();
+    for (const config::PlacedWindow& w : s.windows)
+        windows.push_back({{"number", w.number}, {"title", w.title}, {"x", w.x}, {"y", w.y}, {"width", w.width}, {"height", w.height}});
+    for (const PlacementView& view : s.panel.placements()) {
+        json rows = json::array();
+        for (const MouseRecord& row : s.panel.records(view.id).mouse) {
+            if (row.kind != MOUSE_CHILD) continue;
+            rows.push_back({{"x", row.x}, {"y", row.y}, {"width", row.width}, {"height", row.height},
+                            {"cursor", row.cursor}, {"flags", row.mouse_flags}});
+        }
+        const Shown::Extent& extent = s.extents[size_t(view.id.index)];
+        gauges.push_back({{"label", view.label}, {"name", view.name}, {"x", view.x}, {"y", view.y},
+                          {"width", view.width}, {"height", view.height}, {"gauge_width", extent.width},
+                          {"gauge_height", extent.height}, {"scale_x", extent.scale_x}, {"scale_y", extent.scale_y},
+                          {"rows", rows}});
+    }
+    return {{"width", s.sent.width}, {"height", s.sent.height}, {"windows", windows}, {"gauges", gauges},
+            {"owned", s.owned}};
+}
+
+json LivePanel::variables() const {
+    json list = json::array();
+    for (const char* name : SIDE_PANEL_VARIABLES) {
+        const names::Named* named = names::variable(name);
+        if (!named) continue;
+        list.push_back({{"name", named->name}, {"id", hex(named->id)}, {"unit", named->note},
+                        {"value", shown_->panel.sim().get(named->id)}});
+    }
+    return list;
+}
+
+json LivePanel::lamps_lit() const {
+    json lit = json::array();
+    for (const Shown::Lamp& lamp : shown_->lamps)
+        if (lamp.lit) lit.push_back({{"gauge", lamp.gauge}, {"element", lamp.element}, {"name", lamp.name}});
+    return lit;
+}
+
+json LivePanel::status() const {
+    return {{"tick", shown_->panel.sim().ticks()}, {"paused", paused_}, {"speed", speed_}, {"flying", flying_},
+            {"held", shown_->held ? json(*shown_->held) : json(nullptr)}};
+}
+
+// What the ticks since the last look brought: key events and sound calls.
+void LivePanel::harvest() {
+    Shown& s    = *shown_;
+    Sim&   sim  = s.panel.sim();
+    const Keys keys = s.owned ? sim.take_keys() : sim.keys();
+    for (const Key& key : keys) {
+        const names::Named* named = names::event(key.event);
+        json received = {{"tick", sim.ticks()}, {"event", hex(key.event)}, {"name", named ? named->name : ""},
+                         {"value", key.value}};
+        recent_keys_.push_back(received);
+        s.keys.push_back(std::move(received));
+    }
+    if (recent_keys_.size() > RECENT_KEYS)
+        recent_keys_.erase(recent_keys_.begin(), recent_keys_.begin() + static_cast<std::ptrdiff_t>(recent_keys_.size() - RECENT_KEYS));
+    const std::vector<SoundCall> calls = s.owned ? s.panel.take_sound_calls() : s.panel.sound_calls();
+    for (const SoundCall& call : calls) {
+        if (call.op != SOUND_PLAY && call.op != SOUND_STOP) continue;
+        s.sounds.push_back({{"tick", call.tick}, {"op", call.op == SOUND_PLAY ? "play" : "stop"}, {"path", call.path},
+                            {"loop", call.loop != 0}, {"result", call.result}});
+    }
+}
+
+void LivePanel::publish() {
+    Shown&         s    = *shown_;
+    const uint32_t tick = s.panel.sim().ticks();
+    harvest();
+    if (!s.keys.empty()) hub_.publish("keys", s.keys.dump());
+    if (!s.sounds.empty()) hub_.publish("sounds", s.sounds.dump());
+    s.keys = json::array(), s.sounds = json::array();
+
+    bool lamps_changed = false;
+    for (Shown::Lamp& lamp : s.lamps) {
+        const bool lit = s.panel.element(lamp.id, lamp.element).image >= 0;
+        lamps_changed |= lit != lamp.lit;
+        lamp.lit = lit;
+    }
+    if (lamps_changed) hub_.publish("lamps", lamps_lit().dump());
+
+    if (s.picture.redraw() > 0) {
+        render::Image now   = s.picture.image();
+        json          tiles = encode_tiles(now, &s.sent);
+        s.sent              = std::move(now);
+        if (!tiles.empty()) hub_.publish("frame", json{{"tick", tick}, {"tiles", tiles}}.dump());
+    }
+
+    json shown_variables = variables();
+    if (shown_variables != s.variables_sent) {
+        s.variables_sent = shown_variables;
+        hub_.publish("variables", shown_variables.dump());
+    }
+
+    if (!options_.sound_folder.empty() && tick - s.audio_tick >= AUDIO_TICKS) {
+        s.audio_tick           = tick;
+        const SoundTrack track = s.panel.sound_track();
+        const size_t     heard = std::min(track.samples.size(), track.sample_at(tick + 1));
+        // Only at the speed of real time is the track worth hearing; faster,
+        // the pieces are passed over.
+        if (heard > s.audio_sent && speed_ == 1) {
+            std::string pcm;
+            pcm.reserve((heard - s.audio_sent) * 2);
+            for (size_t i = s.audio_sent; i < heard; ++i) {
+                const auto sample = static_cast<int16_t>(std::lround(std::clamp(track.samples[i], -1.0f, 1.0f) * 32767));
+                pcm += static_cast<char>(sample & 0xFF);
+                pcm += static_cast<char>((sample >> 8) & 0xFF);
+            }
+            hub_.publish("audio", json{{"rate", track.rate}, {"tick", tick}, {"pcm", base64(pcm)}}.dump());
+        }
+        s.audio_sent = std::max(s.audio_sent, heard);
+    }
+    hub_.publish("status", status().dump());
+}
+
+void LivePanel::wait_turn() {
+    const Clock::time_point now = Clock::now();
+    next_turn_ += PERIOD;
+    // Fallen behind (a slow machine, a long command): start afresh rather
+    // than catch up in a burst.
+    if (next_turn_ < now - 4 * PERIOD) next_turn_ = now;
+    while (!should_stop_() && Clock::now() < next_turn_) {
+        queue_.wait_until(std::min(next_turn_, Clock::now() + std::chrono::milliseconds(100)));
+        queue_.run_pending();
+    }
+}
+
+void LivePanel::run(const std::function<bool()>& should_stop) {
+    should_stop_ = should_stop;
+    next_turn_   = Clock::now();
+    while (!should_stop_()) {
+        queue_.run_pending();
+        if (flight_) {
+            const std::filesystem::path file = *flight_;
+            flight_.reset();
+            run_flight(file);
+            continue;
+        }
+        if (!paused_)
+            for (int i = 0; i < speed_; ++i) {
+                panel_->frame();
+                harvest();
+            }
+        publish();
+        wait_turn();
+    }
+}
+
+void LivePanel::run_flight(const std::filesystem::path& file) {
+    flying_ = true;
+    hub_.publish("status", status().dump());
+    TimelineStream     timeline(hub_, false), errors(hub_, true);
+    std::ostream       out(&timeline), err(&errors);
+    scenario::RunOptions run;
+    run.module       = options_.module;
+    run.before_start = [&](Panel& panel) {
+        if (!options_.sound_folder.empty()) panel.set_sound_folder(options_.sound_folder);
+    };
+    int frames_this_turn = 0;
+    run.after_frame = [&](Panel& panel, const std::vector<config::PlacedWindow>& windows) {
+        if (&shown_->panel != &panel) show(panel, windows, false);
+        harvest();
+        if (should_stop_()) throw Stopping{};
+        if (++frames_this_turn < speed_ && !paused_) return;
+        frames_this_turn = 0;
+        publish();
+        do {
+            wait_turn();
+            if (should_stop_()) throw Stopping{};
+        } while (paused_ && steps_ == 0);
+        if (paused_) --steps_;
+    };
+    std::string result;
+    try {
+        const int status = scenario::run_scenario(file, run, out, err);
+        result = status == scenario::FLIGHT_PASSED ? "passed" : status == scenario::FLIGHT_FAILED ? "failed" : "not run";
+    } catch (const Stopping&) {
+        result = "stopped";
+    } catch (const std::exception& error) {
+        err << error.what() << "\n";
+        result = "not run";
+    }
+    out.flush(), err.flush();
+    flying_ = false;
+    steps_  = 0;
+    show(*panel_, windows_, true);
+    last_flight_ = {{"file", file.string()}, {"result", result}};
+    hub_.publish("flight", last_flight_.dump());
+}
+
+// ---------------------------------------------------------------- commands
+
+Reply LivePanel::greet(EventHub::Listener listener) {
+    const Shown& s = *shown_;
+    hub_.send(listener, "layout", layout().dump());
+    hub_.send(listener, "frame", json{{"tick", s.panel.sim().ticks()}, {"tiles", encode_tiles(s.sent, nullptr)}}.dump());
+    hub_.send(listener, "lamps", lamps_lit().dump());
+    hub_.send(listener, "variables", s.variables_sent.dump());
+    hub_.send(listener, "status", status().dump());
+    return {};
+}
+
+Reply LivePanel::mouse(const json& request) {
+    if (flying_) return refuse(409, "a scenario is flying the panel: the mouse waits until it ends");
+    const json* action = request.contains("action") ? &request["action"] : nullptr;
+    if (!action || !action->is_string()) return refuse(400, "a mouse request names its action: press, move or release");
+    Shown& s = *shown_;
+    if (*action == "release") {
+        s.panel.release();
+        s.held.reset();
+        return {200, json{{"released", true}}.dump()};
+    }
+    if (*action != "press" && *action != "move")
+        return refuse(400, "no mouse action '" + action->get<std::string>() + "': press, move or release");
+    if (!request.contains("gauge") || !request["gauge"].is_string())
+        return refuse(400, "a mouse request names its gauge by its label");
+    for (const char* axis : {"x", "y"})
+        if (!request.contains(axis) || !request[axis].is_number_integer() || std::abs(request[axis].get<int64_t>()) > 100000)
+            return refuse(400, std::string("a mouse request gives ") + axis + " as a whole number of the gauge's pixels");
+    const std::string    label = request["gauge"];
+    const std::optional<PlacementView> view = placement(label);
+    if (!view) return refuse(404, "no gauge labelled '" + label + "' on the panel");
+    const MousePoint point{static_cast<int32_t>(request["x"].get<int64_t>()), static_cast<int32_t>(request["y"].get<int64_t>())};
+    if (*action == "move") {
+        if (!s.held) return refuse(409, "no button is held: a move follows a press");
+        if (*s.held != label) return refuse(409, "the button is held on " + *s.held + ", not on " + label);
+        s.panel.move_to(point);
+        return {200, json{{"moved", true}}.dump()};
+    }
+    const Shown::Extent& extent = s.extents[size_t(view->id.index)];
+    if (point.x < 0 || point.y < 0 || point.x >= extent.width || point.y >= extent.height)
+        return refuse(400, "the point (" + std::to_string(point.x) + ", " + std::to_string(point.y) + ") lies outside " +
+                               label + ", which is " + std::to_string(extent.width) + " x " + std::to_string(extent.height) +
+                               " pixels");
+    const bool hit = s.panel.press(view->id, point);
+    if (hit)
+        s.held = label;
+    else
+        s.held.reset();
+    return {200, json{{"hit", hit}}.dump()};
+}
+
+Reply LivePanel::set_variable(const json& request) {
+    if (flying_) return refuse(409, "a scenario is flying the panel: its variables are its own until it ends");
+    if (!request.contains("variable") || !request["variable"].is_string())
+        return refuse(400, "a variable request names the variable (battery_master, 0x16C)");
+    if (!request.contains("value") || !request["value"].is_number() || !std::isfinite(request["value"].get<double>()))
+        return refuse(400, "a variable request gives its value as a finite number");
+    std::string                   why;
+    const std::optional<uint32_t> id = names::parse_variable(request["variable"].get<std::string>(), why);
+    if (!id) return refuse(404, why);
+    if (*id == VAR_TICK) return refuse(400, "the tick counter is the host's to advance");
+    const double value = request["value"];
+    shown_->panel.sim().set(*id, value);
+    return {200, json{{"variable", names::variable_text(*id)}, {"value", value}}.dump()};
+}
+
+Reply LivePanel::pause(const json& request) {
+    if (!request.contains("paused") || !request["paused"].is_boolean()) return refuse(400, "give paused as true or false");
+    paused_ = request["paused"];
+    steps_  = 0;
+    hub_.publish("status", status().dump());
+    return {200, status().dump()};
+}
+
+Reply LivePanel::speed(const json& request) {
+    const json* speed = request.contains("speed") ? &request["speed"] : nullptr;
+    if (!speed || !speed->is_number_integer() ||
+        std::find(std::begin(SPEEDS), std::end(SPEEDS), speed->get<int64_t>()) == std::end(SPEEDS))
+        return refuse(400, "the speed is 1, 4 or 16 times real time");
+    speed_ = static_cast<int>(speed->get<int64_t>());
+    hub_.publish("status", status().dump());
+    return {200, status().dump()};
+}
+
+Reply LivePanel::step() {
+    if (!paused_) return refuse(409, "a single tick is for a paused panel");
+    if (flying_) {
+        ++steps_;
+        return {200, status().dump()};
+    }
+    panel_->frame();
+    publish();
+    return {200, status().dump()};
+}
+
+Reply LivePanel::fly(const json& request) {
+    if (!request.contains("path") || !request["path"].is_string() || request["path"].get<std::string>().empty())
+        return refuse(400, "a scenario request gives the path of the scenario file");
+    if (flying_ || flight_) return refuse(409, "a scenario is flying already");
+    const std::filesystem::path file = request["path"].get<std::string>();
+    std::error_code             error;
+    if (!std::filesystem::is_regular_file(file, error)) return refuse(404, "no scenario file '" + file.string() + "'");
+    try {
+        (void)scenario::read_script(file);
+    } catch (const scenario::ScriptError& bad) {
+        std::string errors;
+        for (const std::string& line : bad.errors) errors += (errors.empty() ? "" : "\n") + line;
+        return refuse(400, errors);
+    }
+    flight_ = file;
+    return {202, json{{"flying", file.string()}}.dump()};
+}
+
+Reply LivePanel::state() const {
+    json reply = status();
+    reply["lamps"]     = lamps_lit();
+    reply["variables"] = variables();
+    reply["keys"]      = recent_keys_;
+    reply["flight"]    = last_flight_;
+    return {200, reply.dump()};
+}
+
+Reply LivePanel::gauge(const std::string& label) const {
+    const std::optional<PlacementView> view = placement(label);
+    if (!view) return refuse(404, "no gauge labelled '" + label + "' on the panel");
+    json elements = json::array();
+    for (int number = 1; number <= shown_->panel.element_count(view->id); ++number) {
+        const ElementView element = shown_->panel.element(view->id, number);
+        elements.push_back({{"number", number}, {"name", names::element_name(view->name, number)},
+                            {"value", std::isfinite(element.value) ? json(element.value) : json(nullptr)},
+                            {"image", element.image}, {"hidden", element.hidden}});
+    }
+    return {200, json{{"label", label}, {"name", view->name}, {"elements", elements}}.dump()};
+}
+
+}  // namespace vorlan::serve

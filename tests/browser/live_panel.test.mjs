@@ -1,0 +1,229 @@
+// The live panel in headless Chromium, as a person uses it: panelhost serve
+// on the test panel (live-panel.cfg), the page driven with a real mouse.
+//
+//   PANELHOST=build/native/panelhost node --test tests/browser/live_panel.test.mjs
+//
+// The browser is Debian's chromium on PATH, or the one VORLAN_CHROMIUM names.
+// VORLAN_SCREENSHOT names where the page's picture is written (default:
+// live-panel.png in the current folder).
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import fs from "node:fs";
+import http from "node:http";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const panelhost = process.env.PANELHOST;
+const screenshot = process.env.VORLAN_SCREENSHOT || "live-panel.png";
+
+function findChromium() {
+  if (process.env.VORLAN_CHROMIUM) return process.env.VORLAN_CHROMIUM;
+  for (const folder of (process.env.PATH || "").split(path.delimiter)) {
+    const candidate = path.join(folder, "chromium");
+    if (folder && fs.existsSync(candidate)) return candidate;
+  }
+  throw new Error("no chromium on PATH (tools/deps.sh native installs it; VORLAN_CHROMIUM names another)");
+}
+
+let server, base, context, page, profile;
+
+// Starts panelhost serve on a free port and reads the address it prints.
+function startServer() {
+  return new Promise((resolve, reject) => {
+    const child = spawn(panelhost, ["serve", "--panel", path.join(here, "live-panel.cfg"), "--port", "0"],
+                        { stdio: ["ignore", "pipe", "inherit"] });
+    let printed = "";
+    child.stdout.on("data", (chunk) => {
+      printed += chunk;
+      const found = printed.match(/http:\/\/127\.0\.0\.1:(\d+)\//);
+      if (found) resolve({ child, base: `http://127.0.0.1:${found[1]}` });
+    });
+    child.on("exit", (code) => reject(new Error(`panelhost serve ended (${code}): ${printed}`)));
+  });
+}
+
+async function state() {
+  return (await fetch(base + "/api/state")).json();
+}
+async function gauge(label) {
+  return (await fetch(base + "/api/gauge?label=" + label)).json();
+}
+async function until(what, check, seconds = 10) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const result = await check();
+    if (result) return result;
+    if (Date.now() > end) throw new Error("timed out waiting for " + what);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+// Where a point of a gauge (in its own pixels) lies on the screen, with every
+// window shown.
+async function onScreen(label, x, y) {
+  const layout = await page.evaluate(() => window.vorlan.layout);
+  const g = layout.gauges.find((g) => g.label === label);
+  const box = await page.locator("#panel").boundingBox();
+  return { x: box.x + g.x + (x + 0.5) * g.scale_x, y: box.y + g.y + (y + 0.5) * g.scale_y };
+}
+
+// The pixels of a gauge's place on the page's canvas.
+async function pixelsOf(label) {
+  return page.evaluate((label) => {
+    const g = window.vorlan.layout.gauges.find((g) => g.label === label);
+    const canvas = document.getElementById("panel");
+    const width = Math.round(g.gauge_width * g.scale_x), height = Math.round(g.gauge_height * g.scale_y);
+    return Array.from(canvas.getContext("2d").getImageData(g.x, g.y, width, height).data);
+  }, label);
+}
+
+function keyLog() {
+  return page.locator("#keys").innerText();
+}
+
+before(async () => {
+  assert.ok(panelhost, "PANELHOST names the panelhost to serve");
+  ({ child: server, base } = await startServer());
+  profile = fs.mkdtempSync(path.join(os.tmpdir(), "vorlan-chromium-"));
+  context = await chromium.launchPersistentContext(profile, {
+    executablePath: findChromium(),
+    headless: true,
+    // Chromium's sandbox cannot run as root: only then is it turned off.
+    chromiumSandbox: process.getuid() !== 0,
+    args: ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync"],
+    viewport: { width: 1500, height: 900 },
+  });
+  page = context.pages()[0] || (await context.newPage());
+  await page.goto(base + "/");
+  await until("the first frame", () => page.evaluate(() => window.vorlan.frames > 0 && window.vorlan.layout));
+});
+
+after(async () => {
+  await context?.close();
+  server?.kill("SIGTERM");
+  if (profile) fs.rmSync(profile, { recursive: true, force: true });
+});
+
+test("the page loads and shows the panel, frame after frame", async () => {
+  const layout = await page.evaluate(() => window.vorlan.layout);
+  assert.deepEqual(layout.gauges.map((g) => g.label), ["CLOCK", "BATTERYSW", "EMERWARN", "THROTTLE_QUAD", "ASI"]);
+  const size = await page.locator("#panel").evaluate((c) => [c.width, c.height]);
+  assert.deepEqual(size, [layout.width, layout.height]);
+  // Every gauge is drawn: none of their places is left blank.
+  for (const g of layout.gauges)
+    assert.ok(new Set((await pixelsOf(g.label)).filter((_, i) => i % 4 === 0)).size > 1, g.label + " is drawn");
+  // The panel runs: its ticks go on.
+  const tick = await page.evaluate(() => window.vorlan.status.tick);
+  await until("ticks to go on", () => page.evaluate((t) => window.vorlan.status.tick > t + 5, tick));
+});
+
+test("the battery switch clicked on the picture lights the lamp it powers", async () => {
+  assert.equal((await state()).lamps.length, 0);
+  const dark = await pixelsOf("EMERWARN");
+  const at = await onScreen("BATTERYSW", 12, 45);
+  await page.mouse.click(at.x, at.y);
+  await until("the lamp to light", async () => (await state()).lamps.some((l) => l.gauge === "EMERWARN"));
+  await until("the page to hear of it", () => page.evaluate(() => window.vorlan.lamps.some((l) => l.gauge === "EMERWARN")));
+  await until("the lamp in the picture", async () => JSON.stringify(await pixelsOf("EMERWARN")) !== JSON.stringify(dark));
+  await until("the key-event log", async () => (await keyLog()).includes("0x102C1 battery_master_toggle 0"));
+  assert.match(await page.locator("#lamps").innerText(), /EMERWARN 2 "emergency lights disarmed light"/);
+});
+
+test("the cursor takes the shape of the area under it", async () => {
+  const up = await onScreen("ASI", 220, 20), hand = await onScreen("BATTERYSW", 12, 45), none = await onScreen("CLOCK", 140, 10);
+  const cursorAt = async (p) => { await page.mouse.move(p.x, p.y); return page.locator("#panel").evaluate((c) => c.style.cursor); };
+  assert.equal(await cursorAt(up), "n-resize");
+  assert.equal(await cursorAt(hand), "pointer");
+  assert.equal(await cursorAt(none), "default");
+});
+
+test("holding a speed-bug arrow moves the bug several steps", async () => {
+  const bug = async () => (await gauge("ASI")).elements[8].value;  // speed bug 1
+  const before = await bug();
+  const at = await onScreen("ASI", 220, 20);
+  await page.mouse.move(at.x, at.y);
+  await page.mouse.down();
+  await until("the bug to step while held", async () => (await bug()) >= before + 4);
+  await page.mouse.up();
+  const released = await bug();
+  await new Promise((r) => setTimeout(r, 500));
+  assert.equal(await bug(), released, "the bug stops when the button is let go");
+});
+
+test("dragging a throttle lever sends throttle events, and the log shows them", async () => {
+  const from = await onScreen("THROTTLE_QUAD", 300, 10), to = await onScreen("THROTTLE_QUAD", 300, 150);
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down();
+  await page.mouse.move(to.x, to.y, { steps: 10 });
+  await page.mouse.up();
+  const sent = await until("throttle events", async () => {
+    const keys = (await state()).keys.filter((k) => k.name === "engine3_throttle_set");
+    return keys.length >= 3 && keys;
+  });
+  assert.ok(new Set(sent.map((k) => k.value)).size >= 3, "the lever went through several positions");
+  await until("the log to show them", async () => ((await keyLog()).match(/engine3_throttle_set/g) || []).length >= 3);
+});
+
+test("a bad request is refused with a message and changes nothing", async () => {
+  const before = await state();
+  await page.evaluate(() => fetch("/api/pause", { method: "POST", headers: { "Content-Type": "application/json" }, body: '{"paused":true}' }));
+  const paused = await state();
+  const answers = await page.evaluate(async () => {
+    const post = async (path, body) => {
+      const r = await fetch(path, { method: "POST", headers: { "Content-Type": "application/json" }, body });
+      return [r.status, (await r.json()).error];
+    };
+    return [
+      await post("/api/mouse", '{"action":"press","gauge":"NO_SUCH_GAUGE","x":1,"y":1}'),
+      await post("/api/mouse", '{"action":"press","gauge":"BATTERYSW","x":5000,"y":1}'),
+      await post("/api/variable", '{"variable":"battery_master",'),
+      await post("/api/variable", '{"variable":"no_such_variable","value":1}'),
+      await post("/api/variable", '{"variable":"battery_master","value":"off"}'),
+    ];
+  });
+  for (const [status, error] of answers) {
+    assert.ok(status >= 400 && status < 500, `status ${status}`);
+    assert.ok(error && error.length > 0);
+  }
+  assert.deepEqual(await state(), paused);
+  assert.equal(before.variables.find((v) => v.name === "battery_master").value, 1);
+  await page.evaluate(() => fetch("/api/pause", { method: "POST", headers: { "Content-Type": "application/json" }, body: '{"paused":false}' }));
+});
+
+test("a page that drops mid-stream leaves the server serving", async () => {
+  await new Promise((resolve, reject) => {
+    const request = http.get(base + "/events", (response) => {
+      response.once("data", () => { request.destroy(); resolve(); });
+    });
+    request.on("error", (e) => (e.code === "ECONNRESET" ? resolve() : reject(e)));
+  });
+  const tick = await page.evaluate(() => window.vorlan.status.tick);
+  await until("the page's stream to go on", () => page.evaluate((t) => window.vorlan.status.tick > t + 3, tick));
+  const other = await context.newPage();
+  await other.goto(base + "/");
+  await until("a new page's first frame", () => other.evaluate(() => window.vorlan.frames > 0));
+  await other.close();
+  assert.ok((await state()).tick > 0);
+});
+
+test("a scenario flies from the page, its timeline shown", async () => {
+  await page.fill("#scenario-path", path.join(here, "power-on.scn"));
+  await page.click("#scenario button");
+  await until("the flight's end", async () => (await page.locator("#timeline").innerText()).includes("scenario passed"), 30);
+  assert.match(await page.locator("#timeline").innerText(), /end: 3 checks, all held/);
+  await until("the live panel back", () => page.evaluate(() => window.vorlan.status && !window.vorlan.status.flying));
+});
+
+test("one window is shown alone, and the page's picture is kept", async () => {
+  await page.selectOption("#window", "1");
+  const layout = await page.evaluate(() => window.vorlan.layout);
+  const size = await page.locator("#panel").evaluate((c) => [c.width, c.height]);
+  assert.deepEqual(size, [layout.windows[1].width, layout.windows[1].height]);
+  await page.selectOption("#window", "-1");
+  await page.screenshot({ path: screenshot });
+});

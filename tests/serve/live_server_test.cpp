@@ -1,0 +1,293 @@
+// The live panel's server driven as a page drives it, over HTTP: the commands
+// a person gives, the requests that must change nothing, a page that goes
+// away mid-stream; and the queue that keeps the module on one thread.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "panelhost_run.h"
+
+#if VORLAN_HAVE_SERVE
+#include <httplib.h>
+
+#include <atomic>
+#include <set>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "host/serve/server.h"
+#endif
+
+namespace vorlan {
+namespace {
+
+#if VORLAN_HAVE_SERVE
+
+using nlohmann::json;
+using serve::CommandQueue;
+using serve::Reply;
+using testing::HasSubstr;
+
+TEST(CommandQueue, CommandsFromManyThreadsRunOnTheHostThreadInTurn) {
+    CommandQueue            queue;
+    std::atomic<bool>       done{false};
+    std::thread::id         host;
+    std::set<std::thread::id> ran_on;
+    int                     running = 0, most_at_once = 0, ran = 0;
+    std::thread             host_thread([&] {
+        host = std::this_thread::get_id();
+        while (!done) {
+            queue.wait_until(std::chrono::steady_clock::now() + std::chrono::milliseconds(10));
+            queue.run_pending();
+        }
+    });
+    std::vector<std::thread> callers;
+    std::atomic<int>         answered{0};
+    for (int t = 0; t < 8; ++t)
+        callers.emplace_back([&, t] {
+            for (int i = 0; i < 25; ++i) {
+                const Reply reply = queue.call([&, t] {
+                    most_at_once = std::max(most_at_once, ++running);
+                    ran_on.insert(std::this_thread::get_id());
+                    ++ran;
+                    --running;
+                    return Reply{200, std::to_string(t)};
+                });
+                if (reply.body == std::to_string(t)) ++answered;
+            }
+        });
+    for (std::thread& caller : callers) caller.join();
+    done = true;
+    host_thread.join();
+    EXPECT_EQ(ran, 200);
+    EXPECT_EQ(answered, 200);
+    EXPECT_EQ(most_at_once, 1);
+    EXPECT_EQ(ran_on, (std::set<std::thread::id>{host}));
+}
+
+TEST(CommandQueue, ACommandNotTakenUpInTimeOrAfterCloseIsRefusedUnrun) {
+    CommandQueue queue;
+    bool         ran   = false;
+    const Reply  late  = queue.call([&] { ran = true; return Reply{}; }, std::chrono::milliseconds(20));
+    queue.run_pending();  // the host comes back: nothing is left to run
+    EXPECT_EQ(late.status, 503);
+    queue.close();
+    const Reply closed = queue.call([&] { ran = true; return Reply{}; });
+    EXPECT_EQ(closed.status, 503);
+    EXPECT_FALSE(ran);
+}
+
+// A panel of the battery switch, the lamp it powers, a speed-bug dial and
+// the throttle quadrant, served on a free port of the loopback; the host
+// thread is the test's own second thread.
+class LiveServer : public testing::Test {
+  protected:
+    void SetUp() override {
+        folder.write("live.cfg",
+                     "[Window00]\nsize_mm=480,300\n"
+                     "gauge00=Vorlan!CLOCK, 5, 5\n"
+                     "gauge01=Vorlan!BATTERYSW, 310, 10, 50\n"
+                     "gauge02=Vorlan!EMERWARN, 380, 10, 72, 72\n"
+                     "[Window01]\nsize_mm=1000,420\n"
+                     "gauge00=Vorlan!THROTTLE_QUAD, 0, 20\n"
+                     "gauge01=Vorlan!ASI, 640, 20\n");
+        server = std::make_unique<serve::LiveServer>(
+            serve::LiveOptions{.module = module_beside_program(), .panel = folder.folder / "live.cfg"});
+        port = server->bind("127.0.0.1", 0);
+        host = std::thread([this] { server->run(); });
+        client = std::make_unique<httplib::Client>("127.0.0.1", port);
+        ASSERT_EQ(post("/api/pause", {{"paused", true}}).status, 200);
+    }
+    void TearDown() override {
+        server->stop();
+        host.join();
+    }
+
+    struct Answer {
+        int  status;
+        json body;
+    };
+    Answer post(const std::string& path, const json& body) { return post_text(path, body.dump()); }
+    Answer post_text(const std::string& path, const std::string& body, const char* type = "application/json") {
+        const httplib::Result result = client->Post(path.c_str(), body, type);
+        if (!result) return {0, json()};
+        return {result->status, json::parse(result->body, nullptr, false)};
+    }
+    json get(const std::string& path) {
+        const httplib::Result result = client->Get(path.c_str());
+        if (!result) ADD_FAILURE() << "GET " << path << ": " << httplib::to_string(result.error());
+        else if (result->status != 200) ADD_FAILURE() << "GET " << path << ": " << result->status << " " << result->body;
+        return result ? json::parse(result->body, nullptr, false) : json();
+    }
+    void ticks(int count) {
+        for (int i = 0; i < count; ++i) ASSERT_EQ(post("/api/step", json::object()).status, 200);
+    }
+    double element(const std::string& gauge, int number) {
+        return get("/api/gauge?label=" + gauge)["elements"][number - 1]["value"].get<double>();
+    }
+    bool lamp_lit(const std::string& gauge) {
+        const json state = get("/api/state");
+        for (const json& lamp : state["lamps"])
+            if (lamp["gauge"] == gauge) return true;
+        return false;
+    }
+    int count_keys(const std::string& name) {
+        int count = 0;
+        const json state = get("/api/state");
+        for (const json& key : state["keys"]) count += key["name"] == name;
+        return count;
+    }
+
+    InFolder                          folder{"live-server"};
+    std::unique_ptr<serve::LiveServer> server;
+    int                               port = 0;
+    std::thread                       host;
+    std::unique_ptr<httplib::Client>  client;
+};
+
+TEST_F(LiveServer, TheBatterySwitchClickedLightsTheLampOnTheNextTick) {
+    ticks(1);
+    ASSERT_FALSE(lamp_lit("EMERWARN"));
+    EXPECT_EQ(post("/api/mouse", {{"action", "press"}, {"gauge", "BATTERYSW"}, {"x", 12}, {"y", 45}}).body["hit"], true);
+    post("/api/mouse", {{"action", "release"}});
+    EXPECT_FALSE(lamp_lit("EMERWARN"));
+    ticks(1);
+    EXPECT_TRUE(lamp_lit("EMERWARN"));
+    EXPECT_EQ(count_keys("battery_master_toggle"), 1);
+}
+
+TEST_F(LiveServer, AHeldArrowStepsTheBugEveryThirdTickUntilReleased) {
+    const double before = element("ASI", 9);  // speed bug 1
+    post("/api/mouse", {{"action", "press"}, {"gauge", "ASI"}, {"x", 220}, {"y", 20}});
+    ticks(9);
+    post("/api/mouse", {{"action", "release"}});
+    ticks(6);
+    EXPECT_EQ(element("ASI", 9), before + 4);  // the press and three repeats
+}
+
+TEST_F(LiveServer, DraggingAThrottleLeverSendsItsPositions) {
+    ticks(1);
+    post("/api/mouse", {{"action", "press"}, {"gauge", "THROTTLE_QUAD"}, {"x", 300}, {"y", 10}});
+    for (int y : {40, 80, 120}) post("/api/mouse", {{"action", "move"}, {"gauge", "THROTTLE_QUAD"}, {"x", 300}, {"y", y}});
+    post("/api/mouse", {{"action", "release"}});
+    ticks(1);
+    EXPECT_GE(count_keys("engine3_throttle_set"), 3);
+    // Moves with no button held go nowhere.
+    EXPECT_EQ(post("/api/mouse", {{"action", "move"}, {"gauge", "THROTTLE_QUAD"}, {"x", 300}, {"y", 10}}).status, 409);
+}
+
+TEST_F(LiveServer, BadRequestsAreRefusedWithAMessageAndChangeNothing) {
+    struct Case {
+        const char* what;
+        const char* path;
+        std::string body;
+        const char* type;
+        int         status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"an unknown gauge",       "/api/mouse",    R"({"action":"press","gauge":"NOPE","x":1,"y":1})", "application/json", 404, "no gauge labelled 'NOPE'"},
+        {"a point outside",        "/api/mouse",    R"({"action":"press","gauge":"BATTERYSW","x":12,"y":4000})", "application/json", 400, "lies outside BATTERYSW"},
+        {"a negative point",       "/api/mouse",    R"({"action":"press","gauge":"BATTERYSW","x":-1,"y":45})", "application/json", 400, "lies outside"},
+        {"a point not a number",   "/api/mouse",    R"({"action":"press","gauge":"BATTERYSW","x":"12","y":45})", "application/json", 400, "whole number"},
+        {"an unknown action",      "/api/mouse",    R"({"action":"kick","gauge":"BATTERYSW","x":12,"y":45})", "application/json", 400, "no mouse action 'kick'"},
+        {"malformed JSON",         "/api/mouse",    R"({"action":"press",)", "application/json", 400, "no JSON object"},
+        {"JSON that is no object", "/api/variable", "[1, 2]", "application/json", 400, "no JSON object"},
+        {"not JSON at all",        "/api/mouse",    "action=press", "application/x-www-form-urlencoded", 415, "application/json"},
+        {"an unknown variable",    "/api/variable", R"({"variable":"batery_master","value":1})", "application/json", 404, "batery_master"},
+        {"a value not a number",   "/api/variable", R"({"variable":"battery_master","value":"on"})", "application/json", 400, "finite number"},
+        {"a value out of range",   "/api/variable", R"({"variable":"battery_master","value":1e999})", "application/json", 400, "no JSON object"},
+        {"the tick counter",       "/api/variable", R"({"variable":"0x1","value":5})", "application/json", 400, "tick counter"},
+        {"a speed not offered",    "/api/speed",    R"({"speed":3})", "application/json", 400, "1, 4 or 16"},
+        {"paused not a boolean",   "/api/pause",    R"({"paused":"no"})", "application/json", 400, "true or false"},
+        {"a missing scenario",     "/api/scenario", R"({"path":"no-such.scn"})", "application/json", 404, "no-such.scn"},
+        {"a malformed scenario",   "/api/scenario", R"({"path":"bad.scn"})", "application/json", 400, "bad.scn:1"},
+        {"an unknown command",     "/api/launch",   R"({})", "application/json", 404, "nothing at POST /api/launch"},
+    };
+    folder.write("bad.scn", "fly to the moon\n");
+    ticks(1);
+    const json before = get("/api/state");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Answer answer = post_text(c.path, c.body, c.type);
+        EXPECT_EQ(answer.status, c.status);
+        ASSERT_TRUE(answer.body.is_object() && answer.body.contains("error"));
+        EXPECT_THAT(answer.body["error"].get<std::string>(), HasSubstr(c.message));
+    }
+    EXPECT_EQ(get("/api/state"), before);
+    EXPECT_EQ(get("/api/state")["held"], nullptr);
+}
+
+TEST_F(LiveServer, RequestsFromAnotherSiteAreRefused) {
+    const httplib::Headers foreign_origin = {{"Origin", "http://example.com"}};
+    const auto             posted = client->Post("/api/variable", foreign_origin, R"({"variable":"battery_master","value":1})",
+                                                 "application/json");
+    ASSERT_TRUE(posted);
+    EXPECT_EQ(posted->status, 403);
+    const httplib::Headers foreign_host = {{"Host", "attacker.example:8018"}};
+    const auto             read = client->Get("/api/state", foreign_host);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->status, 403);
+    EXPECT_EQ(get("/api/state")["variables"][1]["value"], 0.0);  // battery_master
+}
+
+TEST_F(LiveServer, PausedNothingRunsAndEachStepIsOneTick) {
+    const uint32_t start = get("/api/state")["tick"];
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(get("/api/state")["tick"], start);
+    ticks(3);
+    EXPECT_EQ(get("/api/state")["tick"], start + 3);
+    post("/api/pause", {{"paused", false}});
+    EXPECT_EQ(post("/api/step", json::object()).status, 409);
+}
+
+TEST_F(LiveServer, APageThatDropsMidStreamLeavesTheServerServing) {
+    for (int page = 0; page < 3; ++page) {
+        httplib::Client events("127.0.0.1", port);
+        size_t          received = 0;
+        // The stream is dropped once its first bytes are in.
+        const auto result = events.Get("/events", [&](const char*, size_t length) {
+            received += length;
+            return false;
+        });
+        EXPECT_FALSE(result);
+        EXPECT_GT(received, 0u);
+    }
+    ticks(2);
+    httplib::Client events("127.0.0.1", port);
+    std::string     stream;
+    events.Get("/events", [&](const char* data, size_t length) {
+        stream.append(data, length);
+        return stream.find("event: status") == std::string::npos;
+    });
+    EXPECT_THAT(stream, HasSubstr("event: layout"));
+    EXPECT_THAT(stream, HasSubstr("event: frame"));
+}
+
+TEST_F(LiveServer, AScenarioFliesFromThePageAndItsTimelineIsSent) {
+    folder.write("power.scn", "panel live.cfg\nset on_ground 1\nrun 1\nclick BATTERYSW 12 45\n"
+                              "run until EMERWARN 2 lit within 5\n");
+    httplib::Client events("127.0.0.1", port);
+    std::string     stream;
+    std::thread     listener([&] {
+        events.Get("/events", [&](const char* data, size_t length) {
+            stream.append(data, length);
+            return stream.find("event: flight") == std::string::npos;
+        });
+    });
+    post("/api/pause", {{"paused", false}});
+    post("/api/speed", {{"speed", 16}});
+    EXPECT_EQ(post("/api/scenario", {{"path", (folder.folder / "power.scn").string()}}).status, 202);
+    listener.join();
+    EXPECT_THAT(stream, HasSubstr("line 5: reached after 1 tick"));
+    EXPECT_EQ(get("/api/state")["flight"]["result"], "passed");
+}
+
+#else
+
+TEST(LiveServer, NeedsTheLinuxBuild) { GTEST_SKIP() << "this build has no live panel"; }
+
+#endif
+
+}  // namespace
+}  // namespace vorlan
