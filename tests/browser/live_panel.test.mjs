@@ -132,6 +132,27 @@ test("the battery switch clicked on the picture lights the lamp it powers", asyn
   await until("the lamp in the picture", async () => JSON.stringify(await pixelsOf("EMERWARN")) !== JSON.stringify(dark));
   await until("the key-event log", async () => (await keyLog()).includes("0x102C1 battery_master_toggle 0"));
   assert.match(await page.locator("#lamps").innerText(), /EMERWARN 2 "emergency lights disarmed light"/);
+  await until("the sounds asked for", async () =>
+    (await page.locator("#sounds").innerText()).includes("play Sound\\Vorlan_FPDA_bigswitch_click.wav"));
+});
+
+test("pause, a single tick, the speeds and a variable, from the page", async () => {
+  await page.click("#pause");
+  await until("the panel paused", async () => (await state()).paused);
+  const tick = (await state()).tick;
+  await page.click("#step");
+  await until("one tick more", async () => (await state()).tick === tick + 1);
+  await new Promise((r) => setTimeout(r, 300));
+  assert.equal((await state()).tick, tick + 1, "paused, nothing more runs");
+  await page.click("#pause");
+  await until("the panel running", async () => !(await state()).paused);
+  await page.click('[data-speed="16"]');
+  await until("sixteen times as fast", async () => (await state()).speed === 16);
+  await page.click('[data-speed="1"]');
+  await until("real time again", async () => (await state()).speed === 1);
+  await page.fill('input[name="altitude"]', "12345");
+  await page.press('input[name="altitude"]', "Enter");
+  await until("the altitude set", async () => (await state()).variables.find((v) => v.name === "altitude").value === 12345);
 });
 
 test("the cursor takes the shape of the area under it", async () => {

@@ -4,12 +4,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "host/cli/cli.h"
 #include "panelhost_run.h"
 
 #if VORLAN_HAVE_SERVE
 #include <httplib.h>
 
+#include <openssl/evp.h>
+
 #include <atomic>
+#include <cstring>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -91,8 +98,8 @@ class LiveServer : public testing::Test {
                      "[Window01]\nsize_mm=1000,420\n"
                      "gauge00=Vorlan!THROTTLE_QUAD, 0, 20\n"
                      "gauge01=Vorlan!ASI, 640, 20\n");
-        server = std::make_unique<serve::LiveServer>(
-            serve::LiveOptions{.module = module_beside_program(), .panel = folder.folder / "live.cfg"});
+        server = std::make_unique<serve::LiveServer>(serve::LiveOptions{
+            .module = module_beside_program(), .panel = folder.folder / "live.cfg", .sound_folder = sound_folder()});
         port = server->bind("127.0.0.1", 0);
         host = std::thread([this] { server->run(); });
         client = std::make_unique<httplib::Client>("127.0.0.1", port);
@@ -102,6 +109,9 @@ class LiveServer : public testing::Test {
         server->stop();
         host.join();
     }
+
+    // The folder that holds the sound pack, or none: no track is mixed.
+    virtual std::filesystem::path sound_folder() const { return {}; }
 
     struct Answer {
         int  status;
@@ -283,9 +293,66 @@ TEST_F(LiveServer, AScenarioFliesFromThePageAndItsTimelineIsSent) {
     EXPECT_EQ(get("/api/state")["flight"]["result"], "passed");
 }
 
+#if VORLAN_HAVE_MIXER
+class LiveServerWithSound : public LiveServer {
+    std::filesystem::path sound_folder() const override { return VORLAN_SOUND_ROOT; }
+};
+
+// The loudest sample of the audio events in a stream.
+int loudest(const std::string& stream) {
+    int loudest = 0;
+    for (size_t at = stream.find("event: audio\ndata: "); at != std::string::npos;
+         at = stream.find("event: audio\ndata: ", at + 1)) {
+        const size_t      from  = at + std::strlen("event: audio\ndata: ");
+        const json        piece = json::parse(stream.substr(from, stream.find('\n', from) - from));
+        const std::string text  = piece["pcm"];
+        std::string       pcm(text.size(), '\0');
+        const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(pcm.data()),
+                                           reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+        for (int i = 0; i + 1 < length; i += 2)
+            loudest = std::max(loudest, std::abs(int(int16_t(uint8_t(pcm[size_t(i)]) | uint8_t(pcm[size_t(i) + 1]) << 8))));
+    }
+    return loudest;
+}
+
+TEST_F(LiveServerWithSound, TheSoundsTheModulePlaysReachThePageAsTheTrack) {
+    httplib::Client events("127.0.0.1", port);
+    std::string     stream;
+    std::mutex        mutex;
+    std::atomic<bool> listening{false};
+    std::string       last_status;  // the stream is read until the status of this tick has come
+    const auto        give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    std::thread       listener([&] {
+        events.Get("/events", [&](const char* data, size_t length) {
+            std::lock_guard lock(mutex);
+            stream.append(data, length);
+            listening = true;
+            return std::chrono::steady_clock::now() < give_up &&
+                   (last_status.empty() || stream.find(last_status) == std::string::npos);
+        });
+    });
+    while (!listening) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ticks(12);  // nothing plays while there is no power
+    post("/api/mouse", {{"action", "press"}, {"gauge", "BATTERYSW"}, {"x", 12}, {"y", 45}});
+    post("/api/mouse", {{"action", "release"}});
+    ticks(40);  // the switch's click and the inverters' hum
+    {
+        std::lock_guard lock(mutex);
+        last_status = "\"tick\":" + std::to_string(get("/api/state")["tick"].get<int>()) + "}";
+    }
+    listener.join();
+    EXPECT_GT(loudest(stream), 1000);
+    EXPECT_THAT(stream, HasSubstr("Sound\\\\Vorlan_FPDA_bigswitch_click.wav"));
+}
+#endif
+
 #else
 
-TEST(LiveServer, NeedsTheLinuxBuild) { GTEST_SKIP() << "this build has no live panel"; }
+TEST(LiveServer, TheWindowsPanelhostSaysItHasNoLivePanel) {
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::panelhost({"serve", "--port", "0"}, out, err), cli::EXIT_BAD_INPUT);
+    EXPECT_THAT(err.str(), testing::HasSubstr("has no live panel"));
+}
 
 #endif
 
