@@ -147,7 +147,7 @@ LivePanel::LivePanel(const LiveOptions& options, EventHub& hub, CommandQueue& qu
 
 LivePanel::~LivePanel() {
     shown_.reset();
-    panel_->stop();
+    if (!stopped_) panel_->stop();
 }
 
 void LivePanel::show(Panel& panel, const std::vector<config::PlacedWindow>& windows, bool owned) {
@@ -256,7 +256,6 @@ void LivePanel::harvest() {
 void LivePanel::publish() {
     Shown&         s    = *shown_;
     const uint32_t tick = s.panel.sim().ticks();
-    harvest();
     if (!s.keys.empty()) hub_.publish("keys", s.keys.dump());
     if (!s.sounds.empty()) hub_.publish("sounds", s.sounds.dump());
     s.keys = json::array(), s.sounds = json::array();
@@ -331,13 +330,18 @@ void LivePanel::run(const std::function<bool()>& should_stop) {
                 panel_->frame();
                 harvest();
             }
+        harvest();  // what a click sent since
         publish();
         wait_turn();
     }
+    shown_.reset();
+    panel_->stop();
+    stopped_ = true;
 }
 
 void LivePanel::run_flight(const std::filesystem::path& file) {
-    flying_ = true;
+    flying_      = true;
+    recent_keys_ = json::array();  // the flight's panel receives its own, from its start on
     hub_.publish("status", status().dump());
     TimelineStream     timeline(hub_, false), errors(hub_, true);
     std::ostream       out(&timeline), err(&errors);
@@ -470,6 +474,7 @@ Reply LivePanel::step() {
         return {200, status().dump()};
     }
     panel_->frame();
+    harvest();
     publish();
     return {200, status().dump()};
 }

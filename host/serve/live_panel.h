@@ -46,7 +46,8 @@ class LivePanel {
     ~LivePanel();
 
     // Runs ticks at their pace and the commands between them until
-    // should_stop says so.
+    // should_stop says so; then stops the panel (SVC_DISCONNECT), on the
+    // same thread.
     void run(const std::function<bool()>& should_stop);
 
     // The commands, each from a request (its body already read as JSON);
@@ -92,6 +93,7 @@ class LivePanel {
     int                                   speed_  = 1;
     int                                   steps_  = 0;  // ticks asked for while paused
     bool                                  flying_ = false;
+    bool                                  stopped_ = false;
     std::optional<std::filesystem::path>  flight_;  // a scenario to fly next
     nlohmann::json                        last_flight_;   // its file and result, once one has flown
     nlohmann::json                        recent_keys_ = nlohmann::json::array();  // the last RECENT_KEYS received

@@ -286,11 +286,11 @@ TEST_F(LiveServer, AScenarioFliesFromThePageAndItsTimelineIsSent) {
         });
     });
     post("/api/pause", {{"paused", false}});
-    post("/api/speed", {{"speed", 16}});
     EXPECT_EQ(post("/api/scenario", {{"path", (folder.folder / "power.scn").string()}}).status, 202);
     listener.join();
     EXPECT_THAT(stream, HasSubstr("line 5: reached after 1 tick"));
     EXPECT_EQ(get("/api/state")["flight"]["result"], "passed");
+    EXPECT_EQ(count_keys("engine1_shutdown_command"), 1);  // the quadrant's start-up, once
 }
 
 #if VORLAN_HAVE_MIXER
