@@ -55,7 +55,9 @@ int serve(const Options& options, std::ostream& out, std::ostream& err) {
     } catch (const std::runtime_error& error) {
         throw InputError(error.what() + std::string(" (is another server there?)"));
     }
-    out << "serve: " << live.panel.string() << " at http://" << options.address << ":" << port << "/"
+    const bool ipv6 = options.address.find(':') != std::string::npos;
+    out << "serve: " << live.panel.string() << " at http://" << (ipv6 ? "[" + options.address + "]" : options.address)
+        << ":" << port << "/"
         << (live.sound_folder.empty() ? " (no sound pack: silent)" : "") << "\n"
         << "serve: Ctrl-C stops it\n"
         << std::flush;

@@ -43,7 +43,9 @@ bool host_allowed(const std::string& host, const std::string& bound) {
     } else if (const size_t colon = name.rfind(':'); colon != std::string::npos) {
         name = name.substr(0, colon);
     }
-    return name == "127.0.0.1" || name == "localhost" || name == "[::1]" || name == bound || bound == "0.0.0.0";
+    const bool every_address = bound == "0.0.0.0" || bound == "::";  // the user opened it to every name
+    return every_address || name == "127.0.0.1" || name == "localhost" || name == "[::1]" || name == bound ||
+           name == "[" + bound + "]";
 }
 
 }  // namespace
