@@ -90,7 +90,9 @@ benchmark::internal::Benchmark* add(std::vector<benchmark::internal::Benchmark*>
                                     const std::filesystem::path& module_file, std::vector<std::string> gauges) {
     auto* registered = benchmark::RegisterBenchmark(
         name.c_str(), [run, module_file, gauges = std::move(gauges)](State& state) { run(state, module_file, gauges); });
-    registered->Unit(benchmark::kMicrosecond);
+    // Wall-clock time, so that the frames-a-second counters are frames of
+    // real time: on a shared machine CPU time would overstate them.
+    registered->Unit(benchmark::kMicrosecond)->UseRealTime();
     list.push_back(registered);
     return registered;
 }
@@ -151,10 +153,8 @@ std::vector<benchmark::internal::Benchmark*> register_benchmarks(const std::file
     }
     if (selection.renders) {
         const std::vector<std::string> all = first_gauges(table, table.size());
-        // The renderer draws in threads: wall-clock time is what counts.
         add(list, render_name("panel", table.size()), render_everything, module_file, all)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+            ->Unit(benchmark::kMillisecond);
         add(list, render_name("frame", table.size()), render_frame, module_file, all);
         add(list, render_name("unchanged", table.size()), render_unchanged, module_file, all);
     }
