@@ -11,15 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#if defined(_WIN32)
-#include <process.h>
-#define VORLAN_GETPID _getpid
-#else
-#include <unistd.h>
-#define VORLAN_GETPID getpid
-#endif
-
 #include "host/cli/cli.h"
+#include "support.h"
 
 namespace vorlan {
 

@@ -6,16 +6,32 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#if defined(_WIN32)
+#include <process.h>
+#define VORLAN_GETPID _getpid
+#else
+#include <unistd.h>
+#define VORLAN_GETPID getpid
+#endif
 
 #include "host/panel/panel.h"
 #include "vocabulary/simulator.h"
 #include "vocabulary/sounds.h"
 
 namespace vorlan {
+
+// A path in the temporary folder that is this process's own: the suites run
+// side by side (natively and under the sanitizers they share one folder),
+// and a fixed name would have one suite read another's file.
+inline std::filesystem::path own_temp_path(const std::string& name) {
+    return std::filesystem::temp_directory_path() / (name + "-" + std::to_string(VORLAN_GETPID()));
+}
 
 inline std::ostream& operator<<(std::ostream& out, const Key& key) {
     return out << "{0x" << std::hex << key.event << std::dec << ", " << key.value << "}";

@@ -34,7 +34,7 @@ std::string tiny_bmp() {
 }
 
 struct BmpFile {
-    explicit BmpFile(const std::string& data) : path(std::filesystem::temp_directory_path() / "vorlan-reader-test.bmp") {
+    explicit BmpFile(const std::string& data) : path(own_temp_path("vorlan-reader-test.bmp")) {
         std::ofstream(path, std::ios::binary) << data;
     }
     ~BmpFile() {

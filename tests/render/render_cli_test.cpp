@@ -22,7 +22,7 @@ Result panelhost(const std::vector<std::string>& args) {
 }
 
 std::filesystem::path scratch(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / "vorlan-render-cli";
+    const auto dir = own_temp_path("vorlan-render-cli");
     std::filesystem::create_directories(dir);
     return dir / name;
 }

@@ -112,7 +112,7 @@ TEST(Resources, EveryBitmapHasTheSizeItsFileTellsAndTheRecordsFix) {
 }
 
 TEST(Resources, BadBitmapFilesAreRefusedWithTheirName) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vorlan-bad-bitmaps";
+    const std::filesystem::path dir = own_temp_path("vorlan-bad-bitmaps");
     std::filesystem::create_directories(dir);
     struct Case {
         const char* file;
