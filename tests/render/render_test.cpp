@@ -66,15 +66,22 @@ struct NeedleCase {
     int                  element;
     std::vector<Setting> always;        // the state the gauge needs
     uint32_t             variable;      // what moves the needle
-    double               per_row_value; // variable = row value x this (the gauge's conversion)
+    double               per_row_value; // variable = row value x this + offset (the gauge's conversion)
+    double               offset = 0;
     std::vector<size_t>  rows;          // table rows to stand at
 };
 
+struct DialPoint {
+    double value;
+    double degrees;
+};
+
+// The panel with the needle's value at `value`, a value of its table.
 Image shown_at(const NeedleCase& c, double value, int frames) {
     Panel panel;
     panel.sim().set_reactive(false);  // the engines stand where they are set
     for (const Setting& s : c.always) panel.sim().set(s.variable, s.value);
-    panel.sim().set(c.variable, value);
+    panel.sim().set(c.variable, value * c.per_row_value + c.offset);
     panel.place("CLOCK");
     const PlacementId id = panel.place(c.gauge, 0, 0);
     panel.start();
@@ -96,13 +103,22 @@ TEST_P(NeedleTips, TheDrawnNeedlePointsAtTheTablePointItsValueNames) {
         SCOPED_TRACE("row " + std::to_string(row) + ", value " + std::to_string(needle.table[row].value));
         const CalibrationRow& at = needle.table[row];
         // A second picture with the needle as far round as the table goes
-        // tells its pixels apart.
-        const CalibrationRow* away = &needle.table.front();
-        for (const CalibrationRow& other : needle.table)
-            if (turn_between(other.degrees, at.degrees) > turn_between(away->degrees, at.degrees)) away = &other;
-        const Image shown = shown_at(c, at.value * c.per_row_value, 120);
-        const Image other = shown_at(c, away->value * c.per_row_value, 120);
-        ASSERT_GT(turn_between(at.degrees, away->degrees), 60.0) << "the two rows are too close to tell apart";
+        // tells its pixels apart: at a row, or half-way along the dial
+        // between two (the altimeter's two rows meet at the top).
+        DialPoint away{at.value, at.degrees};
+        for (size_t i = 0; i < needle.table.size(); ++i) {
+            const CalibrationRow& from = needle.table[i];
+            std::vector<DialPoint> points{{from.value, from.degrees}};
+            if (i + 1 < needle.table.size()) {
+                const CalibrationRow& to = needle.table[i + 1];
+                points.push_back({(from.value + to.value) / 2, (from.dial_degrees + to.dial_degrees) / 2});
+            }
+            for (const DialPoint& p : points)
+                if (turn_between(p.degrees, at.degrees) > turn_between(away.degrees, at.degrees)) away = p;
+        }
+        const Image shown = shown_at(c, at.value, 120);
+        const Image other = shown_at(c, away.value, 120);
+        ASSERT_GT(turn_between(at.degrees, away.degrees), 60.0) << "the two points are too close to tell apart";
         const std::optional<Polar> tip = tip_toward(shown, other, needle.x, needle.y, at.degrees, 25);
         ASSERT_TRUE(tip) << "no needle drawn toward the point";
         EXPECT_LE(miss(*tip, needle.x, needle.y, at.x, at.y), 3.0);
@@ -122,8 +138,88 @@ INSTANTIATE_TEST_SUITE_P(Families, NeedleTips, testing::Values(
     NeedleCase{.gauge = "GE_N2E1", .element = 2, .always = {{0x83, 1.0}}, .variable = 0x271, .per_row_value = 1, .rows = {6, 8, 10, 12}},
     NeedleCase{.gauge = "GE_N1E1", .element = 8, .variable = 0x270, .per_row_value = 1, .rows = {0, 3, 6, 9, 12}},
     // Start-air pressure comes from engine 3's N2 without the air cart: N2 / 2.4.
-    NeedleCase{.gauge = "STARTER_PRESS", .element = 3, .variable = 0x297, .per_row_value = 2.4001, .rows = {0, 1, 2, 3, 4}}),
+    NeedleCase{.gauge = "STARTER_PRESS", .element = 3, .variable = 0x297, .per_row_value = 2.4001, .rows = {0, 1, 2, 3, 4}},
+    // The classic units pointer shows the N2 step's result modulo 10: a
+    // running engine at 60 % and more. Its rows to the left lie under the
+    // main needle, which moves with it, and are left out.
+    NeedleCase{.gauge = "N2E1", .element = 4, .always = {{0x83, 1.0}}, .variable = 0x271, .per_row_value = 1, .offset = 60, .rows = {0, 2, 4, 5, 10}},
+    // The airspeed pointers show knots (the maximum speed in 128ths). The
+    // rows near the speed bugs, which stand on the rim at 100 to 109 knots,
+    // are left out.
+    NeedleCase{.gauge = "ASI", .element = 5, .variable = 0x3D, .per_row_value = 1, .rows = {0, 3, 7, 10, 13}},
+    NeedleCase{.gauge = "ASI", .element = 4, .variable = 0x3F, .per_row_value = 128, .rows = {1, 6, 9, 12}},
+    NeedleCase{.gauge = "ZEVO_ASI", .element = 3, .variable = 0x3D, .per_row_value = 1, .rows = {0, 4, 8, 10, 12}},
+    // Mach number in units of 1 / 20469.6875, held within 0.3 and 0.999.
+    NeedleCase{.gauge = "MACH", .element = 3, .variable = 0x40, .per_row_value = 20469.6875, .rows = {1, 3, 5, 7}},
+    // Total air temperature in units of 256 degrees, not below -0.2.
+    NeedleCase{.gauge = "TAT", .element = 3, .variable = 0x15E, .per_row_value = 1, .rows = {1, 3, 4, 6}},
+    // Vertical speed in 256ths of a metre a second: feet a minute x 1.30048.
+    NeedleCase{.gauge = "VSI", .element = 3, .variable = 0x41, .per_row_value = 1.30048, .rows = {0, 6, 13, 19, 25}},
+    NeedleCase{.gauge = "ALT", .element = 12, .variable = 0x4A, .per_row_value = 1, .rows = {0, 1}},
+    // The pressure-ratio needles show N1 corrected for temperature: at
+    // +50 degrees (50 / 256) N1 / 1.1, and on the older dial N1 / 1.06;
+    // neither goes past 110.
+    NeedleCase{.gauge = "EPR1", .element = 6, .always = {{0x15E, 50.0 / 256}}, .variable = 0x270, .per_row_value = 1.1, .rows = {0, 2, 3, 5}},
+    NeedleCase{.gauge = "OLD_EPR1", .element = 6, .always = {{0x15E, 50.0 / 256}}, .variable = 0x270, .per_row_value = 1.06, .rows = {0, 1, 2}},
+    // A running engine's exhaust temperature: (E - 95) / 19.05 degrees,
+    // truncated, so half a degree more lands on the row; at most 800.
+    NeedleCase{.gauge = "EGT1", .element = 3, .always = {{0x83, 1.0}}, .variable = 0x90, .per_row_value = 19.05, .offset = 95 + 19.05 / 2, .rows = {0, 3, 5, 8}},
+    NeedleCase{.gauge = "FFFU1", .element = 8, .variable = 0x27E, .per_row_value = 1, .rows = {0, 2, 4, 7, 8}},
+    NeedleCase{.gauge = "FLAPS", .element = 3, .variable = 0x149, .per_row_value = 1, .rows = {0, 2, 3, 5}},
+    // With power the pointer shows feet: metres x 3.28, truncated, so half
+    // a foot more lands on the row. Below 50 feet its tip passes under the
+    // flag window's cover.
+    NeedleCase{.gauge = "RADALT1", .element = 4, .always = {{kBatteryMaster, 1.0}}, .variable = 0x266, .per_row_value = 1 / 3.28, .offset = 0.5 / 3.28, .rows = {2, 3, 7, 9, 11}},
+    // The ammeter reads 18 A with the heat on and power, 0 otherwise: its
+    // zero is the one row it stands at.
+    NeedleCase{.gauge = "PITOT_AMPS", .element = 2, .always = {{kBatteryMaster, 1.0}}, .variable = 0xD, .per_row_value = 1, .rows = {0}}),
     [](const testing::TestParamInfo<NeedleCase>& info) {
+        return std::string(info.param.gauge) + "_element_" + std::to_string(info.param.element);
+    });
+// clang-format on
+
+// A needle without a table, turned by its value: what to set, and where the
+// needle then points (clockwise from up).
+struct Bearing {
+    double value;
+    double degrees;
+};
+struct TurnedNeedleCase {
+    const char*          gauge;
+    int                  element;
+    uint32_t             variable;
+    std::vector<Bearing> bearings;
+};
+
+class TurnedNeedles : public testing::TestWithParam<TurnedNeedleCase> {};
+
+TEST_P(TurnedNeedles, TheDrawnNeedlePointsWhereItsValueTurnsIt) {
+    const TurnedNeedleCase& c = GetParam();
+    Panel                   probe;
+    probe.place(c.gauge);
+    const ElementRecord needle = probe.records(c.gauge).elements[size_t(c.element - 1)];
+    ASSERT_EQ(needle.kind, KIND_NEEDLE);
+    ASSERT_TRUE(needle.table.empty());
+    const NeedleCase as_set{.gauge = c.gauge, .element = c.element, .variable = c.variable, .per_row_value = 1};
+    for (const Bearing& b : c.bearings) {
+        SCOPED_TRACE("value " + std::to_string(b.value));
+        // The other picture has the needle turned half round.
+        const Image shown = shown_at(as_set, b.value, 2);
+        const Image other = shown_at(as_set, b.value + 180, 2);
+        const std::optional<Polar> tip = tip_toward(shown, other, needle.x, needle.y, b.degrees, 25);
+        ASSERT_TRUE(tip) << "no needle drawn toward " << b.degrees << " degrees";
+        EXPECT_LE(turn_between(tip->degrees, b.degrees), 2.0) << "drawn toward " << tip->degrees;
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Families, TurnedNeedles, testing::Values(
+    // With the selector at its first position the pointers show the ADF and
+    // VOR bearings from the nose: the bearing less 90 degrees turns the
+    // pointers, which point to the right unturned.
+    TurnedNeedleCase{.gauge = "RMI", .element = 4, .variable = 0x27, .bearings = {{0, 0}, {45, 45}, {135, 135}, {200, -160}, {300, -60}}},
+    TurnedNeedleCase{.gauge = "RMI", .element = 3, .variable = 0x3B, .bearings = {{0, 0}, {90, 90}, {170, 170}, {250, -110}, {330, -30}}}),
+    [](const testing::TestParamInfo<TurnedNeedleCase>& info) {
         return std::string(info.param.gauge) + "_element_" + std::to_string(info.param.element);
     });
 // clang-format on
