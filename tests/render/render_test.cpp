@@ -64,11 +64,12 @@ struct Setting {
 struct NeedleCase {
     const char*          gauge;
     int                  element;
-    std::vector<Setting> always;        // the state the gauge needs
-    uint32_t             variable;      // what moves the needle
-    double               per_row_value; // variable = row value x this + offset (the gauge's conversion)
+    const char*          beside = nullptr;  // a gauge the needle's value comes from
+    std::vector<Setting> always;            // the state the gauge needs
+    uint32_t             variable;          // what moves the needle
+    double               per_row_value;     // variable = row value x this + offset (the gauge's conversion)
     double               offset = 0;
-    std::vector<size_t>  rows;          // table rows to stand at
+    std::vector<size_t>  rows;              // table rows to stand at
 };
 
 struct DialPoint {
@@ -83,6 +84,7 @@ Image shown_at(const NeedleCase& c, double value, int frames) {
     for (const Setting& s : c.always) panel.sim().set(s.variable, s.value);
     panel.sim().set(c.variable, value * c.per_row_value + c.offset);
     panel.place("CLOCK");
+    if (c.beside) panel.place(c.beside);
     const PlacementId id = panel.place(c.gauge, 0, 0);
     panel.start();
     panel.frame(frames);
@@ -172,7 +174,13 @@ INSTANTIATE_TEST_SUITE_P(Families, NeedleTips, testing::Values(
     NeedleCase{.gauge = "RADALT1", .element = 4, .always = {{kBatteryMaster, 1.0}}, .variable = 0x266, .per_row_value = 1 / 3.28, .offset = 0.5 / 3.28, .rows = {2, 3, 7, 9, 11}},
     // The ammeter reads 18 A with the heat on and power, 0 otherwise: its
     // zero is the one row it stands at.
-    NeedleCase{.gauge = "PITOT_AMPS", .element = 2, .always = {{kBatteryMaster, 1.0}}, .variable = 0xD, .per_row_value = 1, .rows = {0}}),
+    NeedleCase{.gauge = "PITOT_AMPS", .element = 2, .always = {{kBatteryMaster, 1.0}}, .variable = 0xD, .per_row_value = 1, .rows = {0}},
+    // The air brake pressure is 2800 psi once an engine's N2, as its N2
+    // gauge works it out, is above 20 %, and 0 otherwise: again zero is the
+    // one row it stands at. (The spoiler gauge is alike; the system gauge
+    // stands at 3000 psi only with two engines' N2 summing to 150 %, and the
+    // brake gauge always does.)
+    NeedleCase{.gauge = "AIRBRAKE_PRESS", .element = 3, .beside = "N2E1", .variable = 0x271, .per_row_value = 0.01, .rows = {0}}),
     [](const testing::TestParamInfo<NeedleCase>& info) {
         return std::string(info.param.gauge) + "_element_" + std::to_string(info.param.element);
     });
@@ -214,11 +222,14 @@ TEST_P(TurnedNeedles, TheDrawnNeedlePointsWhereItsValueTurnsIt) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Families, TurnedNeedles, testing::Values(
-    // With the selector at its first position the pointers show the ADF and
-    // VOR bearings from the nose: the bearing less 90 degrees turns the
-    // pointers, which point to the right unturned.
+    // With the selector at its first position the single and double
+    // pointers show their own bearings from the nose: the bearing less 90
+    // degrees turns the pointers, which point to the right unturned.
     TurnedNeedleCase{.gauge = "RMI", .element = 4, .variable = 0x27, .bearings = {{0, 0}, {45, 45}, {135, 135}, {200, -160}, {300, -60}}},
-    TurnedNeedleCase{.gauge = "RMI", .element = 3, .variable = 0x3B, .bearings = {{0, 0}, {90, 90}, {170, 170}, {250, -110}, {330, -30}}}),
+    TurnedNeedleCase{.gauge = "RMI", .element = 3, .variable = 0x3B, .bearings = {{0, 0}, {90, 90}, {170, 170}, {250, -110}, {330, -30}}},
+    // On heading 0 the course pointer stands a degree short of the course
+    // set (719 degrees and more round).
+    TurnedNeedleCase{.gauge = "HSI", .element = 5, .variable = 0x2D, .bearings = {{0, -1}, {91, 90}, {181, 180}, {271, -90}}}),
     [](const testing::TestParamInfo<TurnedNeedleCase>& info) {
         return std::string(info.param.gauge) + "_element_" + std::to_string(info.param.element);
     });
