@@ -211,7 +211,8 @@ TEST_P(TurnedNeedles, TheDrawnNeedlePointsWhereItsValueTurnsIt) {
     const NeedleCase as_set{.gauge = c.gauge, .element = c.element, .variable = c.variable, .per_row_value = 1};
     for (const Bearing& b : c.bearings) {
         SCOPED_TRACE("value " + std::to_string(b.value));
-        // The other picture has the needle turned half round.
+        // The other picture has the value half a turn on: the needle half
+        // round, or at the far end of its range.
         const Image shown = shown_at(as_set, b.value, 2);
         const Image other = shown_at(as_set, b.value + 180, 2);
         const std::optional<Polar> tip = tip_toward(shown, other, needle.x, needle.y, b.degrees, 25);
@@ -229,7 +230,13 @@ INSTANTIATE_TEST_SUITE_P(Families, TurnedNeedles, testing::Values(
     TurnedNeedleCase{.gauge = "RMI", .element = 3, .variable = 0x3B, .bearings = {{0, 0}, {90, 90}, {170, 170}, {250, -110}, {330, -30}}},
     // On heading 0 the course pointer stands a degree short of the course
     // set (719 degrees and more round).
-    TurnedNeedleCase{.gauge = "HSI", .element = 5, .variable = 0x2D, .bearings = {{0, -1}, {91, 90}, {181, 180}, {271, -90}}}),
+    TurnedNeedleCase{.gauge = "HSI", .element = 5, .variable = 0x2D, .bearings = {{0, -1}, {91, 90}, {181, 180}, {271, -90}}},
+    // Wings level on heading 0, the steering pointer turns toward the
+    // heading bug, by 24 degrees at most.
+    TurnedNeedleCase{.gauge = "ADI", .element = 4, .variable = 0x6B, .bearings = {{20, 20}, {340, -20}, {90, 24}, {270, -24}}},
+    // Without power the sphere lies still whatever the bank; the bank
+    // pointer turns by the bank.
+    TurnedNeedleCase{.gauge = "SPERRY_ADI", .element = 7, .variable = 0x4F, .bearings = {{0, 0}, {30, 30}, {-45, -45}}}),
     [](const testing::TestParamInfo<TurnedNeedleCase>& info) {
         return std::string(info.param.gauge) + "_element_" + std::to_string(info.param.element);
     });
