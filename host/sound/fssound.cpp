@@ -137,6 +137,15 @@ int32_t VORLAN_CALL sound_load(uint32_t* handle, const char* path) {
     int32_t     result = next_result(lib->load_results, 1);
     lib->loaded_any    = true;
     if (handle) lib->slot_paths[handle] = name;
+    // A slot loaded again while its handle still holds the sound (a slot
+    // shared by several gauges, or a gauge connected twice) keeps that
+    // handle: a new one would leave the old sound playing, a looping hum for
+    // ever, with nobody to stop or free it.
+    const auto live = handle ? lib->sounds.find(*handle) : lib->sounds.end();
+    if (result == 1 && live != lib->sounds.end() && live->second.path == name) {
+        lib->record(FSSOUND_LOAD, *handle, 0, result, name, error);
+        return result;
+    }
     if (result == 1 && handle) {
         const uint32_t fresh = lib->next_handle;
         if (mixer) {

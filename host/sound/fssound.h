@@ -24,9 +24,10 @@
 // asks for its warnings on every update while they hold, so a restart would
 // stutter. Once the sound has ended, a play starts it from the beginning.
 //
-// Loading the same slot again (a slot shared by several gauges) gives the
-// slot a new handle and leaves the old one's sound alone; freeing a slot
-// that another gauge has freed already finds handle 0 and does nothing.
+// Loading the same slot again while it holds its sound (a slot shared by
+// several gauges, or a gauge connected twice) keeps the slot's handle, and a
+// sound that plays goes on; freeing a slot that another gauge has freed
+// already finds handle 0 and does nothing.
 #pragma once
 
 #include <stdint.h>

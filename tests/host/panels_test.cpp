@@ -163,6 +163,33 @@ TEST(SoundLog, EachCallCarriesTheFrameAndTheTickItWasMadeIn) {
     EXPECT_EQ(calls[6].handle, calls[1].handle);
 }
 
+// A slot loaded again while its sound plays (a shared slot, or a gauge
+// connected twice) keeps its handle, so the clock's stop still reaches the
+// hum: a fresh handle would leave the first hum looping with nobody to stop it.
+TEST(SoundLog, ASlotLoadedAgainWhileItsSoundPlaysKeepsItsHandle) {
+    Panel panel;
+    panel.place("CLOCK");
+    panel.place("BATTERYSW");
+    panel.start();
+    panel.frame();
+    panel.click("BATTERYSW", {12, 45});  // to battery: the hum starts looping
+    panel.frame(5);
+    ASSERT_TRUE(panel.sound_playing(kInverters));
+    panel.take_sound_calls();
+    panel.service("CLOCK", SVC_CONNECT);
+    panel.frame();
+    const std::vector<SoundCall> calls = panel.take_sound_calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front().op, SOUND_LOAD);
+    EXPECT_EQ(calls.front().result, 1);
+    for (const SoundCall& call : calls)
+        if (call.path == kInverters) EXPECT_EQ(call.handle, calls.front().handle);
+
+    panel.sim().set(kBatteryMaster, 0.0);  // the clock stops the hum at its next update
+    panel.frame(2);
+    EXPECT_FALSE(panel.sound_playing(kInverters));
+}
+
 TEST(Sim, ATickCounterThatIsNoCountReadsAsZeroOrTheLargest) {
     struct Case {
         double   value;

@@ -128,8 +128,10 @@ TEST(PanelTrack, ASharedSlotLoadedAndFreedTwiceStillSounds) {
         if (call.op == SOUND_LOAD) loaded.push_back(call.handle);
         if (call.op == SOUND_FREE) freed.push_back(call.handle);
     }
-    EXPECT_EQ(loaded, (std::vector<uint32_t>{1, 2, 3, 4}));
-    EXPECT_EQ(freed, (std::vector<uint32_t>{2, 0})) << "the second free finds the slot empty";
+    // The second gauge's load finds the slot holding its sound and keeps the
+    // handle; after the stop's frees each start loads it afresh.
+    EXPECT_EQ(loaded, (std::vector<uint32_t>{1, 1, 2, 2}));
+    EXPECT_EQ(freed, (std::vector<uint32_t>{1, 0})) << "the second free finds the slot empty";
     EXPECT_EQ(play_ticks(panel.sound_calls(), kClick), (std::vector<uint32_t>{3, 13, 33}));
 
     const SoundTrack track = panel.sound_track();
