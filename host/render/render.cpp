@@ -287,16 +287,11 @@ struct Placing {
 };
 
 Placing placing_of(const Panel& panel, const PlacementView& view) {
-    const GaugeRecords& records = panel.records(view.id);
-    Placing             p;
-    if (records.elements.empty()) return p;
-    const ElementRecord& root = records.elements.front();
-    const BitmapSize     bg   = bitmap_size(panel.art_folder(), root.bitmap_id);
-    if (bg.width > 0 && view.width > 0) p.scale_x = double(view.width) / bg.width;
-    if (bg.height > 0 && view.height > 0) p.scale_y = double(view.height) / bg.height;
-    p.width  = std::max(1, int32_t(std::lround((root.x + std::max(bg.width, 1)) * p.scale_x)));
-    p.height = std::max(1, int32_t(std::lround((root.y + std::max(bg.height, 1)) * p.scale_y)));
-    return p;
+    const GaugeExtent extent = gauge_extent(panel, view);
+    return {.scale_x = extent.scale_x,
+            .scale_y = extent.scale_y,
+            .width   = std::max(1, int32_t(std::lround(extent.width * extent.scale_x))),
+            .height  = std::max(1, int32_t(std::lround(extent.height * extent.scale_y)))};
 }
 
 Image image_of(cairo_surface_t* surface) {
@@ -357,6 +352,19 @@ class LabelFont {
 };
 
 }  // namespace
+
+GaugeExtent gauge_extent(const Panel& panel, const PlacementView& view) {
+    const GaugeRecords& records = panel.records(view.id);
+    GaugeExtent         extent;
+    if (records.elements.empty()) return extent;
+    const ElementRecord& root = records.elements.front();
+    const BitmapSize     bg   = bitmap_size(panel.art_folder(), root.bitmap_id);
+    if (bg.width > 0 && view.width > 0) extent.scale_x = double(view.width) / bg.width;
+    if (bg.height > 0 && view.height > 0) extent.scale_y = double(view.height) / bg.height;
+    extent.width  = root.x + std::max(bg.width, 1);
+    extent.height = root.y + std::max(bg.height, 1);
+    return extent;
+}
 
 Image render_gauge(const Panel& panel, PlacementId placement) {
     PixelStore store(panel.art_folder());

@@ -53,6 +53,17 @@ struct Image {
     friend bool operator==(const Image&, const Image&) = default;
 };
 
+// A placement's own pixels, its background from the gauge's origin, and the
+// scale at which the placement draws them: a point of the panel picture
+// lies at gauge pixel (x - placement x) / scale_x, (y - placement y) / scale_y.
+struct GaugeExtent {
+    int32_t width   = 1;
+    int32_t height  = 1;
+    double  scale_x = 1;
+    double  scale_y = 1;
+};
+GaugeExtent gauge_extent(const Panel& panel, const PlacementView& view);
+
 // One placement as the last frame drew it, on a transparent picture of the
 // placement's size (the gauge's pixels from its own origin).
 Image render_gauge(const Panel& panel, PlacementId placement);

@@ -9,7 +9,6 @@
 #include <streambuf>
 
 #include "host/names/names.h"
-#include "host/panel/bitmaps.h"
 #include "host/scenario/runner.h"
 #include "host/scenario/script.h"
 
@@ -111,21 +110,13 @@ struct LivePanel::Shown {
         std::string name;
         bool        lit = false;
     };
-    // A placement's own pixels: its background from the gauge's origin.
-    struct Extent {
-        int32_t width   = 1;
-        int32_t height  = 1;
-        double  scale_x = 1;  // panel pixels to a gauge pixel, as the placement is drawn
-        double  scale_y = 1;
-    };
-
     Panel&                            panel;
     std::vector<config::PlacedWindow> windows;
     bool                              owned;  // the live panel, whose key events and sound calls are taken here
     render::PanelPicture              picture;
     render::Image                     sent;  // the picture as the pages have it
     std::vector<Lamp>                 lamps;
-    std::vector<Extent>               extents;
+    std::vector<render::GaugeExtent>  extents;
     json                              keys   = json::array();  // since the last publish
     json                              sounds = json::array();
     json                              variables_sent;
@@ -154,17 +145,8 @@ void LivePanel::show(Panel& panel, const std::vector<config::PlacedWindow>& wind
     shown_ = std::make_unique<Shown>(panel, windows, owned);
     Shown& s = *shown_;
     for (const PlacementView& view : panel.placements()) {
-        const GaugeRecords& records = panel.records(view.id);
-        Shown::Extent       extent;
-        if (!records.elements.empty()) {
-            const ElementRecord& root = records.elements.front();
-            const BitmapSize     bg   = bitmap_size(panel.art_folder(), root.bitmap_id);
-            extent = {std::max(1, root.x + bg.width), std::max(1, root.y + bg.height)};
-            if (bg.width > 0 && view.width > 0) extent.scale_x = double(view.width) / bg.width;
-            if (bg.height > 0 && view.height > 0) extent.scale_y = double(view.height) / bg.height;
-        }
-        s.extents.push_back(extent);
-        for (const ElementRecord& element : records.elements)
+        s.extents.push_back(render::gauge_extent(panel, view));
+        for (const ElementRecord& element : panel.records(view.id).elements)
             if (element.kind == KIND_ICON && element.bitmap_count == 1)
                 s.lamps.push_back({view.id, element.number, view.label, names::element_name(view.name, element.number)});
     }
@@ -198,7 +180,7 @@ json LivePanel::layout() const {
             rows.push_back({{"x", row.x}, {"y", row.y}, {"width", row.width}, {"height", row.height},
                             {"cursor", row.cursor}, {"flags", row.mouse_flags}});
         }
-        const Shown::Extent& extent = s.extents[size_t(view.id.index)];
+        const render::GaugeExtent& extent = s.extents[size_t(view.id.index)];
         gauges.push_back({{"label", view.label}, {"name", view.name}, {"x", view.x}, {"y", view.y},
                           {"width", view.width}, {"height", view.height}, {"gauge_width", extent.width},
                           {"gauge_height", extent.height}, {"scale_x", extent.scale_x}, {"scale_y", extent.scale_y},
@@ -421,7 +403,7 @@ Reply LivePanel::mouse(const json& request) {
         s.panel.move_to(point);
         return {200, json{{"moved", true}}.dump()};
     }
-    const Shown::Extent& extent = s.extents[size_t(view->id.index)];
+    const render::GaugeExtent& extent = s.extents[size_t(view->id.index)];
     if (point.x < 0 || point.y < 0 || point.x >= extent.width || point.y >= extent.height)
         return refuse(400, "the point (" + std::to_string(point.x) + ", " + std::to_string(point.y) + ") lies outside " +
                                label + ", which is " + std::to_string(extent.width) + " x " + std::to_string(extent.height) +
