@@ -8,7 +8,7 @@ NATIVE := build/native
 # NATIVE_TARGETS, when given, builds only those targets (and what they need).
 NATIVE_TARGETS ?=
 native:
-	@tools/deps.sh native
+	@tools/deps.sh demo
 	cmake --preset native
 	cmake --build --preset native $(if $(NATIVE_TARGETS),--target $(NATIVE_TARGETS))
 
@@ -57,7 +57,8 @@ bench: native
 # The README's picture of the live panel (docs/live-panel.png), taken by its
 # browser tests.
 live-screenshot: native
-	PANELHOST=$(NATIVE)/panelhost VORLAN_SCREENSHOT=docs/live-panel.png node --test tests/browser/live_panel.test.mjs
+	@tools/deps.sh native
+	PANELHOST=$(NATIVE)/panelhost VORLAN_SCREENSHOT=docs/live-panel.png node tests/browser/live_panel.test.mjs
 
 clean:
 	rm -rf build

@@ -1,94 +1,109 @@
 #!/usr/bin/env bash
-# Installs the Debian packages a part of the build needs, when they are
-# missing. As root it installs them; otherwise it says which command would.
-#   tools/deps.sh native   the Linux build and its tests (required)
-#   tools/deps.sh win32    the 32-bit Windows build and wine (exit 3 when it
-#                          cannot be had, so that the caller reports the
-#                          Windows suite as not run)
-#   tools/deps.sh fuzz     clang with libFuzzer and the sanitizers' runtimes,
-#                          and llvm's coverage tools, for the fuzz targets
+# Installs the Debian packages (and the browser tests' npm packages) that
+# what is named needs, when they are missing: all of them in one run of the
+# package manager. As root it installs them; otherwise it prints the command
+# that would, and fails.
+#
+#   tools/deps.sh WHAT...
+#     demo         make demo: the native build of the module, panelhost, the
+#                  art and the sound pack (and the libraries its configure
+#                  looks for: GoogleTest, Google Benchmark)
+#     native       the native suite: the native build, its tests and the
+#                  browser tests (Chromium, Node.js, npm, playwright-core)
+#     sanitize     the sanitize suite: the native build and its tests
+#     win32        the Windows suite: mingw-w64 and wine, and the native
+#                  build of the art that the Windows module carries
+#     fuzz-replay  the fuzz targets (clang 19 with libFuzzer and its
+#                  runtimes, llvm's coverage tools) and the native libraries
+#                  they link; `fuzz` is the same
+#
+# Exit status: 0 when everything named is there; 3 when all of it is there
+# but the Windows suite's own packages, which cannot be had here (the caller
+# then reports that suite as not run; the message says why); 1 otherwise.
 # Runs of this script wait for each other, and for any other install that
 # holds the package manager's lock, rather than fail.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-case "${1:-}" in
-  native) packages=(cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev) ;;
-  win32)  packages=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine32:i386) ;;
-  # clang 14 cannot take a pointer to a record's field as a template
-  # argument, which the gauges' records do; 19 can.
-  fuzz)   packages=(cmake ninja-build clang-19 libclang-rt-19-dev llvm-19 libgtest-dev libgmock-dev) ;;
-  *) echo "usage: tools/deps.sh native|win32|fuzz" >&2; exit 2 ;;
-esac
-# The sound pack and the mixer (native builds, the fuzz targets' among them):
-# libsndfile for the wave files, espeak-ng's library for the voices.
-if [ "$1" = native ] || [ "$1" = fuzz ]; then
-  packages+=(pkg-config libsndfile1-dev libespeak-ng-dev)
-fi
-# The live panel (panelhost serve): cpp-httplib and nlohmann/json; its browser tests drive
-# Debian's chromium through playwright-core from the npm registry, whose
-# client comes with Node.js (Debian's npm where no npm is on PATH).
-if [ "$1" = native ]; then
-  packages+=(libcpp-httplib-dev nlohmann-json3-dev chromium nodejs)
-  command -v npm >/dev/null 2>&1 || packages+=(npm)
-fi
-# The art generator and the renderer: Cairo, FreeType and the DejaVu fonts.
-# The Windows build draws its art with a native build of its own, so it
-# needs them and a native compiler too.
-packages+=(pkg-config libcairo2-dev libfreetype-dev fonts-dejavu-core)
-[ "$1" = win32 ] && packages+=(cmake ninja-build g++)
-part=$1
+# ------------------------------------------------------------------ the table
+# Every package the project needs, in groups; each suite names its groups.
+#   build        the build tools of every build
+#   libs         the libraries of the native module, host and tools: the
+#                sound pack and the mixer (libsndfile, espeak-ng), the art and
+#                the renderer (Cairo, FreeType, the DejaVu fonts), the live
+#                panel (cpp-httplib, OpenSSL's libcrypto, nlohmann/json)
+#   gtest        GoogleTest (its sources build the Windows suite's copy)
+#   benchmark    Google Benchmark, which the native configure looks for
+#   browser      the live panel's browser tests: Debian's chromium, driven
+#                through playwright-core from the npm registry, whose client
+#                comes with Node.js (Debian's npm where no npm is on PATH)
+#   mingw        the 32-bit Windows compiler and wine, to run what it builds
+#   clang        clang 19 with libFuzzer and the sanitizers' runtimes, and
+#                llvm's coverage tools. clang 14 cannot take a pointer to a
+#                record's field as a template argument, which the gauges'
+#                records do; 19 can.
+declare -A GROUP=(
+  [build]="cmake ninja-build pkg-config g++"
+  [libs]="libsndfile1-dev libespeak-ng-dev libcairo2-dev libfreetype-dev fonts-dejavu-core libcpp-httplib-dev libssl-dev nlohmann-json3-dev"
+  [gtest]="googletest libgtest-dev libgmock-dev"
+  [benchmark]="libbenchmark-dev"
+  [browser]="chromium nodejs"
+  [mingw]="g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine32:i386"
+  [clang]="clang-19 libclang-rt-19-dev llvm-19"
+)
+groups_of() {
+  case $1 in
+    demo)              echo build libs gtest benchmark ;;
+    native)            echo build libs gtest benchmark browser ;;
+    sanitize)          echo build libs gtest benchmark ;;
+    win32)             echo build libs gtest mingw ;;
+    fuzz | fuzz-replay) echo build libs gtest clang ;;
+    *) return 1 ;;
+  esac
+}
+
+[ $# -gt 0 ] || { echo "usage: tools/deps.sh demo|native|sanitize|win32|fuzz-replay..." >&2; exit 2; }
+wanted=() windows=() npm=false
+for what in "$@"; do
+  groups=$(groups_of "$what") ||
+    { echo "deps: no '$what' (demo, native, sanitize, win32, fuzz-replay)" >&2; exit 2; }
+  for group in $groups; do
+    for p in ${GROUP[$group]}; do
+      if [ "$group" = mingw ]; then windows+=("$p"); else wanted+=("$p"); fi
+    done
+    [ "$group" = browser ] && npm=true
+  done
+done
+$npm && ! command -v npm >/dev/null 2>&1 && wanted+=(npm)
+
+# ------------------------------------------------------------------ installing
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+# missing_of NAME PACKAGE...: sets the array NAME to those not installed,
+# each once.
+missing_of() {
+  local -n out=$1
+  shift
+  out=()
+  local p
+  for p in "$@"; do
+    installed "$p" || [[ " ${out[*]} " == *" $p "* ]] || out+=("$p")
+  done
+}
 
 # The browser tests' npm packages, as their lock file pins them, in
 # tests/browser/node_modules; installed again when the lock file changes.
 npm_packages() {
-  [ "$part" = native ] || return 0
-  local folder
-  folder="$(dirname "$0")/../tests/browser"
+  $npm || return 0
+  local folder=tests/browser
   [ -f "$folder/package-lock.json" ] || return 0
-  npm_current() {
-    [ -f "$folder/node_modules/.package-lock.json" ] &&
-      [ "$folder/node_modules/.package-lock.json" -nt "$folder/package-lock.json" ]
-  }
-  npm_current && return 0
-  # The suites install side by side: one at a time, then look again.
-  exec 9>"${TMPDIR:-/tmp}/vorlan-deps.lock"
-  flock 9
-  npm_current && return 0
+  if [ -f "$folder/node_modules/.package-lock.json" ] &&
+     [ "$folder/node_modules/.package-lock.json" -nt "$folder/package-lock.json" ]; then
+    return 0
+  fi
   echo "deps: installing the browser tests' npm packages"
-  (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error) || cannot_have "could not install the npm packages of $folder"
+  (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error) ||
+    { echo "deps: could not install the npm packages of $folder" >&2; return 1; }
 }
-
-# cannot_have REASON: the part cannot be built here.
-cannot_have() {
-  echo "deps: $*" >&2
-  [ "$part" = win32 ] && exit 3
-  exit 1
-}
-
-installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
-missing_packages() {
-  missing=()
-  for p in "${packages[@]}"; do installed "$p" || missing+=("$p"); done
-}
-
-missing_packages
-[ ${#missing[@]} -eq 0 ] && { npm_packages; exit 0; }
-
-if [ "$(id -u)" -ne 0 ]; then
-  needs_i386=false
-  for p in "${missing[@]}"; do [[ $p == *:i386 ]] && needs_i386=true; done
-  echo "deps: install them with:" >&2
-  $needs_i386 && echo "  sudo dpkg --add-architecture i386" >&2
-  echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
-  cannot_have "missing Debian packages: ${missing[*]} (not root, so not installed)"
-fi
-
-# One install at a time from this project; then look again, as another run
-# may have installed them meanwhile.
-exec 9>"${TMPDIR:-/tmp}/vorlan-deps.lock"
-flock 9
-missing_packages
-[ ${#missing[@]} -eq 0 ] && { npm_packages; exit 0; }
 
 # Runs a package-manager command, waiting while another process holds its
 # lock (up to 15 minutes).
@@ -110,14 +125,64 @@ with_lock_wait() {
   done
 }
 
-echo "deps: installing ${missing[*]}"
-for p in "${missing[@]}"; do
-  if [[ $p == *:i386 ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
-    with_lock_wait dpkg --add-architecture i386 || cannot_have "could not add the i386 architecture"
+updated=false
+apt_install() {
+  export DEBIAN_FRONTEND=noninteractive
+  local apt_wait=(-o DPkg::Lock::Timeout=900) p
+  for p in "$@"; do
+    if [[ $p == *:i386 ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+      with_lock_wait dpkg --add-architecture i386 || return 1
+      updated=false
+    fi
+  done
+  if ! $updated; then
+    with_lock_wait apt-get "${apt_wait[@]}" update -q || return 1
+    updated=true
   fi
-done
-export DEBIAN_FRONTEND=noninteractive
-apt_wait=(-o DPkg::Lock::Timeout=900)
-with_lock_wait apt-get "${apt_wait[@]}" update -q || cannot_have "could not update the package lists"
-with_lock_wait apt-get "${apt_wait[@]}" install -y -q "${missing[@]}" || cannot_have "could not install ${missing[*]}"
-npm_packages
+  with_lock_wait apt-get "${apt_wait[@]}" install -y -q "$@"
+}
+
+missing_of missing "${wanted[@]}"
+missing_of missing_windows "${windows[@]}"
+
+if [ ${#missing[@]} -gt 0 ] || [ ${#missing_windows[@]} -gt 0 ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    all=("${missing[@]}" "${missing_windows[@]}")
+    echo "deps: install them with:" >&2
+    [[ " ${all[*]} " == *":i386 "* ]] && echo "  sudo dpkg --add-architecture i386" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y ${all[*]}" >&2
+    if [ ${#missing[@]} -gt 0 ]; then
+      echo "deps: missing Debian packages: ${all[*]} (not root, so not installed)" >&2
+      exit 1
+    fi
+    echo "deps: the Windows suite's packages are missing: ${missing_windows[*]} (not root, so not installed)" >&2
+    npm_packages || exit 1
+    exit 3
+  fi
+
+  # One install at a time from this project; then look again, as another
+  # run may have installed them meanwhile.
+  exec 9>"${TMPDIR:-/tmp}/vorlan-deps.lock"
+  flock 9
+  missing_of missing "${wanted[@]}"
+  missing_of missing_windows "${windows[@]}"
+  all=("${missing[@]}" "${missing_windows[@]}")
+  if [ ${#all[@]} -gt 0 ]; then
+    echo "deps: installing ${all[*]}"
+    if ! apt_install "${all[@]}"; then
+      # The Windows packages may be what cannot be had (no i386 packages
+      # here): the rest is installed without them, and the Windows suite
+      # is not run.
+      [ ${#missing_windows[@]} -gt 0 ] ||
+        { echo "deps: could not install ${all[*]}" >&2; exit 1; }
+      if [ ${#missing[@]} -gt 0 ] && ! apt_install "${missing[@]}"; then
+        echo "deps: could not install ${missing[*]}" >&2
+        exit 1
+      fi
+      npm_packages || exit 1
+      echo "deps: could not install the Windows suite's ${missing_windows[*]}" >&2
+      exit 3
+    fi
+  fi
+fi
+npm_packages || exit 1

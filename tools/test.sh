@@ -8,6 +8,12 @@
 #
 #   tools/test.sh [SUITE]...      every suite when none is named
 #
+# What the suites need is installed first, for all of them at once
+# (tools/deps.sh), before they start side by side. JOBS=N caps the work at
+# N processes at once: with fewer than one a suite, the suites run one after
+# another, each building and testing with N jobs; otherwise side by side,
+# each with its share. Without JOBS every suite takes what its tools take.
+#
 # A suite is a CMake preset with its build and test steps; to add one, add
 # its name to SUITES and, when it needs more than `ctest --preset NAME`, a
 # case to run_suite. The fuzz-replay suite replays the fuzz targets' corpora
@@ -17,9 +23,8 @@ cd "$(dirname "$0")/.."
 
 SUITES=(native sanitize win32 fuzz-replay)
 
-# The CMake preset and the tools/deps.sh part of a suite.
+# The CMake preset of a suite.
 preset_of() { case $1 in fuzz-replay) echo fuzz ;; *) echo "$1" ;; esac; }
-deps_of() { case $1 in win32) echo win32 ;; fuzz-replay) echo fuzz ;; *) echo native ;; esac; }
 
 suites=("$@")
 [ ${#suites[@]} -eq 0 ] && suites=("${SUITES[@]}")
@@ -28,6 +33,36 @@ for suite in "${suites[@]}"; do
 done
 
 mkdir -p build/logs build/results
+
+jobs=${JOBS:-}
+if [ -n "$jobs" ] && ! [[ $jobs =~ ^[1-9][0-9]*$ ]]; then
+  echo "test: JOBS must be a whole number of at least 1, not '$jobs'" >&2
+  exit 2
+fi
+side_by_side=true
+if [ -n "$jobs" ]; then
+  if [ "$jobs" -lt ${#suites[@]} ]; then
+    side_by_side=false
+  else
+    jobs=$((jobs / ${#suites[@]}))
+  fi
+  export CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$jobs
+fi
+ctest_jobs=(${jobs:+--parallel "$jobs"})
+
+# Everything every suite needs, in one install; a Windows suite whose
+# packages cannot be had is not run.
+rm -f build/results/*.summary
+deps_log=build/logs/deps.log
+deps_status=0
+echo "test: installing what the suites need (log: $deps_log)"
+tools/deps.sh "${suites[@]}" >"$deps_log" 2>&1 || deps_status=$?
+if [ $deps_status -ne 0 ] && [ $deps_status -ne 3 ]; then
+  sed 's/^/test: /' "$deps_log" | tail -n 20 >&2
+  for suite in "${suites[@]}"; do
+    echo "FAILED (its packages could not be installed; see $deps_log)" >"build/results/$suite.summary"
+  done
+fi
 
 # The gtest counts in one of GoogleTest's XML reports: "tests failed not-run".
 gtest_counts() {
@@ -83,15 +118,10 @@ run_suite() {
   took() { echo "$((SECONDS - start)) s"; }
   finish() { echo "$*" >"$result"; say "$*"; }
 
-  local deps preset
-  deps=$(deps_of "$suite") preset=$(preset_of "$suite")
-  local status=0
-  tools/deps.sh "$deps" >>"$log" 2>&1 || status=$?
-  if [ $status -eq 3 ]; then
-    finish "NOT RUN ($(grep '^deps: ' "$log" | tail -n 1 | sed 's/^deps: //'))"
-    return
-  elif [ $status -ne 0 ]; then
-    finish "FAILED (its packages could not be installed; see $log)"
+  local preset status=0
+  preset=$(preset_of "$suite")
+  if [ "$suite" = win32 ] && [ $deps_status -eq 3 ]; then
+    finish "NOT RUN ($(grep '^deps: ' "$deps_log" | tail -n 1 | sed 's/^deps: //'))"
     return
   fi
 
@@ -106,7 +136,7 @@ run_suite() {
   local reports=build/$preset/results junit=$PWD/build/results/$suite.junit.xml
   rm -rf "$reports" "$junit"
   status=0
-  ctest --preset "$preset" --output-junit "$junit" >>"$log" 2>&1 || status=$?
+  ctest --preset "$preset" "${ctest_jobs[@]}" --output-junit "$junit" >>"$log" 2>&1 || status=$?
   if [ ! -f "$junit" ]; then
     finish "FAILED (ctest ran no tests after $(took); see $log)"
     return
@@ -121,8 +151,12 @@ run_suite() {
   finish "$passed passed, $failed failed, $notrun not run ($(took)${note:+;${note%;}})"
 }
 
-for suite in "${suites[@]}"; do run_suite "$suite" & done
-wait
+if [ $deps_status -eq 0 ] || [ $deps_status -eq 3 ]; then
+  for suite in "${suites[@]}"; do
+    if $side_by_side; then run_suite "$suite" & else run_suite "$suite"; fi
+  done
+  wait
+fi
 
 echo
 echo "summary:"
