@@ -1,7 +1,10 @@
 // The live panel in headless Chromium, as a person uses it: panelhost serve
 // on the test panel (live-panel.cfg), the page driven with a real mouse.
 //
-//   PANELHOST=build/native/panelhost node --test tests/browser/live_panel.test.mjs
+//   PANELHOST=build/native/panelhost node tests/browser/live_panel.test.mjs
+//
+// (run as a program, not with node --test, so that the tests run in this one
+// process and what it starts is tied to it)
 //
 // The browser is Debian's chromium on PATH, or the one VORLAN_CHROMIUM names.
 // VORLAN_SCREENSHOT names where the page's picture is written (default:
@@ -29,21 +32,69 @@ function findChromium() {
   throw new Error("no chromium on PATH (tools/deps.sh native installs it; VORLAN_CHROMIUM names another)");
 }
 
-let server, base, context, page, profile;
+// Every subtest flies a panel of its own: its own panelhost serve and its own
+// page, so that nothing one leaves behind (a paused server, a drag's events
+// still on their way) reaches the next. Every server started is ended when
+// its subtest ends, however it ends, and when this process ends (a signal
+// included): setpriv ties each to this process, so that even a process
+// killed outright leaves none behind.
+let browser, base, page;
+const servers = new Set();
+
+function endServers() {
+  for (const child of servers) child.kill("SIGKILL");
+  servers.clear();
+}
+process.on("exit", endServers);
+for (const signal of ["SIGINT", "SIGTERM", "SIGHUP"])
+  process.on(signal, () => { endServers(); process.exit(128 + os.constants.signals[signal]); });
+
+function tiedToThisProcess(command, args) {
+  for (const folder of (process.env.PATH || "").split(path.delimiter))
+    if (folder && fs.existsSync(path.join(folder, "setpriv")))
+      return [path.join(folder, "setpriv"), ["--pdeathsig", "SIGKILL", "--", command, ...args]];
+  return [command, args];
+}
 
 // Starts panelhost serve on a free port and reads the address it prints.
 function startServer() {
   return new Promise((resolve, reject) => {
-    const child = spawn(panelhost, ["serve", "--panel", path.join(here, "live-panel.cfg"), "--port", "0"],
-                        { stdio: ["ignore", "pipe", "inherit"] });
+    const [command, args] = tiedToThisProcess(panelhost, ["serve", "--panel", path.join(here, "live-panel.cfg"), "--port", "0"]);
+    const child = spawn(command, args, { stdio: ["ignore", "pipe", "inherit"] });
+    servers.add(child);
     let printed = "";
     child.stdout.on("data", (chunk) => {
       printed += chunk;
       const found = printed.match(/http:\/\/127\.0\.0\.1:(\d+)\//);
       if (found) resolve({ child, base: `http://127.0.0.1:${found[1]}` });
     });
-    child.on("exit", (code) => reject(new Error(`panelhost serve ended (${code}): ${printed}`)));
+    child.on("error", reject);
+    child.on("exit", (code, signal) => {
+      servers.delete(child);
+      reject(new Error(`panelhost serve ended (${code ?? signal}): ${printed}`));
+    });
   });
+}
+
+function stopServer(child) {
+  if (child.exitCode !== null || child.signalCode !== null) return Promise.resolve();
+  const ended = new Promise((resolve) => child.once("exit", resolve));
+  child.kill("SIGTERM");
+  const forced = setTimeout(() => child.kill("SIGKILL"), 10000);
+  return ended.finally(() => clearTimeout(forced));
+}
+
+// A subtest's own panel: a new server and a new page on it, showing its
+// first frame; both ended when the subtest ends, however it ends.
+async function flyOwnPanel(t) {
+  const started = await startServer();
+  t.after(() => stopServer(started.child));
+  base = started.base;
+  const context = await browser.newContext({ viewport: { width: 1500, height: 900 } });
+  t.after(() => context.close());
+  page = await context.newPage();
+  await page.goto(base + "/");
+  await until("the first frame", () => page.evaluate(() => window.vorlan.frames > 0 && window.vorlan.layout), 60);
 }
 
 async function state() {
@@ -52,7 +103,8 @@ async function state() {
 async function gauge(label) {
   return (await fetch(base + "/api/gauge?label=" + label)).json();
 }
-async function until(what, check, seconds = 10) {
+// Waits for a check to hold; the times are for a loaded two-core machine.
+async function until(what, check, seconds = 30) {
   const end = Date.now() + seconds * 1000;
   for (;;) {
     const result = await check();
@@ -60,6 +112,12 @@ async function until(what, check, seconds = 10) {
     if (Date.now() > end) throw new Error("timed out waiting for " + what);
     await new Promise((r) => setTimeout(r, 50));
   }
+}
+// Lets the mouse go and waits until the server has seen it let go, so that
+// nothing the button did is still on its way.
+async function letGo() {
+  await page.mouse.up();
+  await until("the button let go", async () => (await state()).held === null);
 }
 
 // Where a point of a gauge (in its own pixels) lies on the screen, with every
@@ -85,31 +143,33 @@ function keyLog() {
   return page.locator("#keys").innerText();
 }
 
+function post(path, body) {
+  return page.evaluate(async ([path, body]) => {
+    const r = await fetch(path, { method: "POST", headers: { "Content-Type": "application/json" }, body });
+    return [r.status, (await r.json()).error];
+  }, [path, body]);
+}
+
 before(async () => {
   assert.ok(panelhost, "PANELHOST names the panelhost to serve");
-  ({ child: server, base } = await startServer());
-  profile = fs.mkdtempSync(path.join(os.tmpdir(), "vorlan-chromium-"));
-  context = await chromium.launchPersistentContext(profile, {
+  // Playwright gives the browser a new empty profile of its own.
+  browser = await chromium.launch({
     executablePath: findChromium(),
     headless: true,
     // Chromium's sandbox cannot run as root: only then is it turned off.
     chromiumSandbox: process.getuid() !== 0,
     args: ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
            "--disable-component-update", "--disable-sync"],
-    viewport: { width: 1500, height: 900 },
   });
-  page = context.pages()[0] || (await context.newPage());
-  await page.goto(base + "/");
-  await until("the first frame", () => page.evaluate(() => window.vorlan.frames > 0 && window.vorlan.layout));
 });
 
 after(async () => {
-  await context?.close();
-  server?.kill("SIGTERM");
-  if (profile) fs.rmSync(profile, { recursive: true, force: true });
+  await browser?.close();
+  endServers();
 });
 
-test("the page loads and shows the panel, frame after frame", async () => {
+test("the page loads and shows the panel, frame after frame", async (t) => {
+  await flyOwnPanel(t);
   const layout = await page.evaluate(() => window.vorlan.layout);
   assert.deepEqual(layout.gauges.map((g) => g.label), ["CLOCK", "BATTERYSW", "EMERWARN", "THROTTLE_QUAD", "ASI"]);
   const size = await page.locator("#panel").evaluate((c) => [c.width, c.height]);
@@ -122,7 +182,8 @@ test("the page loads and shows the panel, frame after frame", async () => {
   await until("ticks to go on", () => page.evaluate((t) => window.vorlan.status.tick > t + 5, tick));
 });
 
-test("the battery switch clicked on the picture lights the lamp it powers", async () => {
+test("the battery switch clicked on the picture lights the lamp it powers", async (t) => {
+  await flyOwnPanel(t);
   assert.equal((await state()).lamps.length, 0);
   const dark = await pixelsOf("EMERWARN");
   const at = await onScreen("BATTERYSW", 12, 45);
@@ -136,7 +197,8 @@ test("the battery switch clicked on the picture lights the lamp it powers", asyn
     (await page.locator("#sounds").innerText()).includes("play Sound\\Vorlan_FPDA_bigswitch_click.wav"));
 });
 
-test("pause, a single tick, the speeds and a variable, from the page", async () => {
+test("pause, a single tick, the speeds and a variable, from the page", async (t) => {
+  await flyOwnPanel(t);
   await page.click("#pause");
   await until("the panel paused", async () => (await state()).paused);
   const tick = (await state()).tick;
@@ -155,7 +217,8 @@ test("pause, a single tick, the speeds and a variable, from the page", async () 
   await until("the altitude set", async () => (await state()).variables.find((v) => v.name === "altitude").value === 12345);
 });
 
-test("the cursor takes the shape of the area under it", async () => {
+test("the cursor takes the shape of the area under it", async (t) => {
+  await flyOwnPanel(t);
   const up = await onScreen("ASI", 220, 20), hand = await onScreen("BATTERYSW", 12, 45), none = await onScreen("CLOCK", 140, 10);
   const cursorAt = async (p) => { await page.mouse.move(p.x, p.y); return page.locator("#panel").evaluate((c) => c.style.cursor); };
   assert.equal(await cursorAt(up), "n-resize");
@@ -163,25 +226,27 @@ test("the cursor takes the shape of the area under it", async () => {
   assert.equal(await cursorAt(none), "default");
 });
 
-test("holding a speed-bug arrow moves the bug several steps", async () => {
+test("holding a speed-bug arrow moves the bug several steps", async (t) => {
+  await flyOwnPanel(t);
   const bug = async () => (await gauge("ASI")).elements[8].value;  // speed bug 1
   const before = await bug();
   const at = await onScreen("ASI", 220, 20);
   await page.mouse.move(at.x, at.y);
   await page.mouse.down();
   await until("the bug to step while held", async () => (await bug()) >= before + 4);
-  await page.mouse.up();
+  await letGo();
   const released = await bug();
   await new Promise((r) => setTimeout(r, 500));
   assert.equal(await bug(), released, "the bug stops when the button is let go");
 });
 
-test("dragging a throttle lever sends throttle events, and the log shows them", async () => {
+test("dragging a throttle lever sends throttle events, and the log shows them", async (t) => {
+  await flyOwnPanel(t);
   const from = await onScreen("THROTTLE_QUAD", 300, 10), to = await onScreen("THROTTLE_QUAD", 300, 150);
   await page.mouse.move(from.x, from.y);
   await page.mouse.down();
   await page.mouse.move(to.x, to.y, { steps: 10 });
-  await page.mouse.up();
+  await letGo();
   const sent = await until("throttle events", async () => {
     const keys = (await state()).keys.filter((k) => k.name === "engine3_throttle_set");
     return keys.length >= 3 && keys;
@@ -190,33 +255,29 @@ test("dragging a throttle lever sends throttle events, and the log shows them", 
   await until("the log to show them", async () => ((await keyLog()).match(/engine3_throttle_set/g) || []).length >= 3);
 });
 
-test("a bad request is refused with a message and changes nothing", async () => {
-  const before = await state();
-  await page.evaluate(() => fetch("/api/pause", { method: "POST", headers: { "Content-Type": "application/json" }, body: '{"paused":true}' }));
+test("a bad request is refused with a message and changes nothing", async (t) => {
+  await flyOwnPanel(t);
+  // Paused, the panel holds still: what it shows before the requests is what
+  // it must show after them.
+  assert.deepEqual(await post("/api/pause", '{"paused":true}'), [200, undefined]);
   const paused = await state();
-  const answers = await page.evaluate(async () => {
-    const post = async (path, body) => {
-      const r = await fetch(path, { method: "POST", headers: { "Content-Type": "application/json" }, body });
-      return [r.status, (await r.json()).error];
-    };
-    return [
-      await post("/api/mouse", '{"action":"press","gauge":"NO_SUCH_GAUGE","x":1,"y":1}'),
-      await post("/api/mouse", '{"action":"press","gauge":"BATTERYSW","x":5000,"y":1}'),
-      await post("/api/variable", '{"variable":"battery_master",'),
-      await post("/api/variable", '{"variable":"no_such_variable","value":1}'),
-      await post("/api/variable", '{"variable":"battery_master","value":"off"}'),
-    ];
-  });
+  assert.equal(paused.paused, true);
+  const answers = [
+    await post("/api/mouse", '{"action":"press","gauge":"NO_SUCH_GAUGE","x":1,"y":1}'),
+    await post("/api/mouse", '{"action":"press","gauge":"BATTERYSW","x":5000,"y":1}'),
+    await post("/api/variable", '{"variable":"battery_master",'),
+    await post("/api/variable", '{"variable":"no_such_variable","value":1}'),
+    await post("/api/variable", '{"variable":"battery_master","value":"off"}'),
+  ];
   for (const [status, error] of answers) {
     assert.ok(status >= 400 && status < 500, `status ${status}`);
     assert.ok(error && error.length > 0);
   }
   assert.deepEqual(await state(), paused);
-  assert.equal(before.variables.find((v) => v.name === "battery_master").value, 1);
-  await page.evaluate(() => fetch("/api/pause", { method: "POST", headers: { "Content-Type": "application/json" }, body: '{"paused":false}' }));
 });
 
-test("a page that drops mid-stream leaves the server serving", async () => {
+test("a page that drops mid-stream leaves the server serving", async (t) => {
+  await flyOwnPanel(t);
   await new Promise((resolve, reject) => {
     const request = http.get(base + "/events", (response) => {
       response.once("data", () => { request.destroy(); resolve(); });
@@ -225,14 +286,15 @@ test("a page that drops mid-stream leaves the server serving", async () => {
   });
   const tick = await page.evaluate(() => window.vorlan.status.tick);
   await until("the page's stream to go on", () => page.evaluate((t) => window.vorlan.status.tick > t + 3, tick));
-  const other = await context.newPage();
+  const other = await page.context().newPage();
   await other.goto(base + "/");
   await until("a new page's first frame", () => other.evaluate(() => window.vorlan.frames > 0));
   await other.close();
   assert.ok((await state()).tick > 0);
 });
 
-test("a scenario flies from the page, its timeline shown", async () => {
+test("a scenario flies from the page, its timeline shown", async (t) => {
+  await flyOwnPanel(t);
   await page.fill("#scenario-path", path.join(here, "power-on.scn"));
   await page.click("#scenario button");
   await until("the flight's end", async () => (await page.locator("#timeline").innerText()).includes("scenario passed"), 30);
@@ -240,7 +302,8 @@ test("a scenario flies from the page, its timeline shown", async () => {
   await until("the live panel back", () => page.evaluate(() => window.vorlan.status && !window.vorlan.status.flying));
 });
 
-test("one window is shown alone, and the page's picture is kept", async () => {
+test("one window is shown alone, and the page's picture is kept", async (t) => {
+  await flyOwnPanel(t);
   await page.selectOption("#window", "1");
   const layout = await page.evaluate(() => window.vorlan.layout);
   const size = await page.locator("#panel").evaluate((c) => [c.width, c.height]);
