@@ -15,6 +15,15 @@ constexpr int32_t trunc_i32(double v) {
     return static_cast<int32_t>(v);
 }
 
+// Truncation toward zero for a reading that a gauge holds at a stop: a
+// value above the stop gives the stop itself, however large, where a plain
+// truncation would give INT32_MIN and the gauge its lower stop. The caller
+// applies its lower stop to the result; NaN still gives INT32_MIN.
+constexpr int32_t trunc_i32_at_most(double v, int32_t stop) {
+    if (v > stop) return stop;
+    return trunc_i32(v);
+}
+
 // The low 16 bits of the 32-bit truncation.
 constexpr int16_t trunc_i16(double v) {
     return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(trunc_i32(v))));

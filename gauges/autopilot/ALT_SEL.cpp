@@ -6,6 +6,8 @@
 
 namespace {
 
+constinit AlertMemory alert_memory = {};
+
 // clang-format off
 constexpr AltitudeSelector selector = {
     .face             = {.bitmap = 9728, .at = {0, 0}},
@@ -19,6 +21,7 @@ constexpr AltitudeSelector selector = {
     .up_1000          = {130, 45, 40, 30},
     .down_1000        = {130, 75, 40, 30},
     .alert            = &alt_sel_alert_slot,
+    .memory           = &alert_memory,
     .lamp_needs_power = false,
 };
 // clang-format on

@@ -5,6 +5,8 @@
 
 namespace {
 
+constinit AlertMemory alert_memory = {};
+
 // clang-format off
 constexpr AltitudeSelector selector = {
     .face             = {.bitmap = 10304, .at = {0, 0}},
@@ -18,6 +20,7 @@ constexpr AltitudeSelector selector = {
     .up_1000          = { 98, 60, 40, 35},
     .down_1000        = { 98, 95, 40, 35},
     .alert            = &alt_sel60_alert_slot,
+    .memory           = &alert_memory,
     .lamp_needs_power = true,
 };
 // clang-format on

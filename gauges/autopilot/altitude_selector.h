@@ -42,6 +42,22 @@ inline constexpr AlertBand DEVIATION_BAND = {.nearer = 296.0, .farther = 300.0};
 
 inline bool within(AlertBand band, double distance) { return band.nearer < distance && distance < band.farther; }
 
+// Whether the distance went from one side of the band to the other since
+// the last update, missing it: from beyond its farther bound to within its
+// nearer one (toward) or the other way (away). A climb or descent faster
+// than the band's width a tick does that.
+inline bool passed_toward(AlertBand band, double before, double now) {
+    return before >= band.farther && now <= band.nearer;
+}
+inline bool passed_away(AlertBand band, double before, double now) {
+    return before <= band.nearer && now >= band.farther;
+}
+
+// What a selector remembers of its last update: the altitude it read.
+struct AlertMemory {
+    double  altitude_ft;
+    int32_t has_altitude;
+};
 // A lamp of the family: lit in the window, and for ALT_SEL60's and
 // ALT_WARN's also only with power.
 template <bool NeedsPower>
@@ -54,14 +70,26 @@ double VORLAN_CALL altitude_lamp(Element*) {
 
 // The approach and deviation alerts, by the distance d to the selected
 // altitude (positive below it) and the sign of the vertical speed v; v = 0
-// never sounds. Nothing stops a sound once started.
-inline void altitude_alert(SoundSlot& slot) {
+// never sounds. Each sounds on every update inside its band, and once on an
+// update whose altitude has passed over the whole band since the last one
+// (measured against the selection as it stands now, so that a turn of the
+// knobs passes over nothing). Nothing stops a sound once started.
+inline void altitude_alert(SoundSlot& slot, AlertMemory& memory) {
     const double altitude = read_value(sim_altitude_ft);
     const double v        = read_value(sim_vertical_speed);
     const double d        = selected_altitude_ft - altitude;
     altitude_deviation_ft = trunc_i32(d);
-    if ((within(APPROACH_BAND, d) && v > 0.0) || (within(APPROACH_BAND, -d) && v < 0.0)) play_sound(slot, PLAY_ONCE);
-    if ((within(DEVIATION_BAND, d) && v < 0.0) || (within(DEVIATION_BAND, -d) && v > 0.0)) play_sound(slot, PLAY_ONCE);
+    const bool   known    = memory.has_altitude == 1;
+    const double before   = selected_altitude_ft - memory.altitude_ft;
+    memory.altitude_ft    = altitude;
+    memory.has_altitude   = 1;
+
+    const bool approach_below = within(APPROACH_BAND, d) || (known && passed_toward(APPROACH_BAND, before, d));
+    const bool approach_above = within(APPROACH_BAND, -d) || (known && passed_toward(APPROACH_BAND, -before, -d));
+    if ((approach_below && v > 0.0) || (approach_above && v < 0.0)) play_sound(slot, PLAY_ONCE);
+    const bool drift_below = within(DEVIATION_BAND, d) || (known && passed_away(DEVIATION_BAND, before, d));
+    const bool drift_above = within(DEVIATION_BAND, -d) || (known && passed_away(DEVIATION_BAND, -before, -d));
+    if ((drift_below && v < 0.0) || (drift_above && v > 0.0)) play_sound(slot, PLAY_ONCE);
 }
 
 // ---------------------------------------------------------------- the counter
@@ -146,15 +174,16 @@ struct AltitudeSelector {
     Box        down_50;
     Box        up_1000;
     Box        down_1000;
-    SoundSlot* alert;
-    bool       lamp_needs_power;
+    SoundSlot*   alert;
+    AlertMemory* memory;
+    bool         lamp_needs_power;
 };
 
 template <const AltitudeSelector& S>
 void VORLAN_CALL selector_service(GaugeHeader*, uint32_t service_id, uint32_t) {
     if (service_id == SVC_UPDATE) {
         take_drum_snapshot();
-        altitude_alert(*S.alert);
+        altitude_alert(*S.alert, *S.memory);
     }
     SoundSlot* const slots[] = {S.alert};
     connect_sounds(service_id, slots);

@@ -52,7 +52,7 @@ double VORLAN_CALL egt_needle(Element*) {
     const double       running   = read_value(sim_engine_running[D.engine - 1]);
     const double       sim_egt   = read_value(exhaust_temperature<D.engine>);
     const bool         stopped   = running == 0.0;
-    const int32_t      sim_shown = trunc_i32((sim_egt - EGT_UNITS_OFFSET) / EGT_UNITS_PER_C);
+    const int32_t      sim_shown = trunc_i32_at_most((sim_egt - EGT_UNITS_OFFSET) / EGT_UNITS_PER_C, EGT_MAX);
     if (stopped && engine.fuel_timer > 0.0f && engine.starter_engaged == 1)
         shown = trunc_i32((engine.n2_percent + engine.fuel_timer) * D.start_factor);
     if (stopped && engine.starter_engaged == 0) shown = sim_shown;

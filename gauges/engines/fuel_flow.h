@@ -54,7 +54,7 @@ double VORLAN_CALL fuel_flow_needle(Element* element) {
     if (running == 0.0 && engine.fuel_timer > 0.0f)
         shown = START_FUEL_FLOW_PPH;
     else
-        shown = trunc_i32(flow.value);
+        shown = trunc_i32_at_most(flow.value, MAX_FUEL_FLOW_PPH);
     if (shown > MAX_FUEL_FLOW_PPH) shown = MAX_FUEL_FLOW_PPH;
     if (shown < MIN_FUEL_FLOW_PPH) shown = 0;
     sim_rate_factor = trunc_i32(read_value(simulation_rate<Engine>));

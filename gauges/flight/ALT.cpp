@@ -169,7 +169,7 @@ double VORLAN_CALL in_hg_hundredths(Element*) { return 10 * ((in_hg_thousandths(
 
 // Whole feet, 0 below sea level, held at the tape's ceiling above it.
 double VORLAN_CALL thousands_tape(Element* element) {
-    int32_t feet = trunc_i32(reinterpret_cast<MovingImage*>(element)->source_y.value);
+    int32_t feet = trunc_i32_at_most(reinterpret_cast<MovingImage*>(element)->source_y.value, TAPE_CEILING_FT);
     if (feet < 0) feet = 0;
     if (feet > TAPE_CEILING_FT) feet = TAPE_CEILING_FT;
     return feet;

@@ -180,7 +180,7 @@ double VORLAN_CALL rising_runway(Element*) {
 // less the F/D trim. The other modes set it from the pitch alone, or hold.
 double VORLAN_CALL pitch_command(Element*) {
     const double  pitch     = read_value(sim_pitch_deg);
-    const int32_t deviation = std::clamp(trunc_i32(read_value(sim_glideslope_dev)), -50, 50);
+    const int32_t deviation = std::clamp(trunc_i32_at_most(read_value(sim_glideslope_dev), 50), -50, 50);
     sadi_glideslope_deviation = deviation;
 
     if (fd_glideslope_captured == 0 && deviation > -15 && deviation < 15) {
@@ -229,7 +229,7 @@ double VORLAN_CALL roll_command(Element*) {
 }
 
 double VORLAN_CALL speed_deviation(Element*) {
-    sadi_speed_deviation_kt = std::clamp(trunc_i32(read_value(airspeed) - asi_reference_bug), -30, 30);
+    sadi_speed_deviation_kt = std::clamp(trunc_i32_at_most(read_value(airspeed) - asi_reference_bug, 30), -30, 30);
     return sadi_speed_deviation_kt;
 }
 

@@ -155,7 +155,7 @@ double VORLAN_CALL radio_altitude_pointer(Element* element) {
     int32_t feet = 0;
     if (power_available == 1)
         feet = radalt_test_active == 1 ? SELF_TEST_FT
-                                       : trunc_i32(own_variable<Needle>(element).value * FEET_PER_METRE);
+                                       : trunc_i32_at_most(own_variable<Needle>(element).value * FEET_PER_METRE, MAX_SHOWN_FT);
     if (feet > MAX_SHOWN_FT) feet = MAX_SHOWN_FT;
     if (feet < 0) feet = 0;
     radio_altitude_ft = feet;
@@ -175,14 +175,15 @@ int32_t VORLAN_CALL self_test_press(MousePoint*, uint32_t) {
     return 0;
 }
 
-// The test ends at the update whose tick is its end tick exactly: a counter
-// that steps past it leaves the test on until the button is pressed again.
+// The test ends at the first update whose tick is at or past its end tick,
+// so that a counter that steps over the end tick (a pause, a jump) ends it
+// too.
 // Callouts are asked for on every update their window holds, with no memory
 // of the last approach; where the minimums window overlaps a height window,
 // the height is called first.
 void callout_update() {
     read_sim_var(tick);
-    if (radalt_test_active == 1 && tick.value == radalt_test_end_tick) radalt_test_active = 0;
+    if (radalt_test_active == 1 && tick.value >= radalt_test_end_tick) radalt_test_active = 0;
     read_sim_var(sim_vertical_speed);
     const bool descending = sim_vertical_speed.value < 0.0;
     for (const Callout& callout : callouts)

@@ -244,7 +244,8 @@ struct AlertCase {
     bool        sounds;
 };
 
-// Selected 10,000 ft, ALT_SEL alone with its slot loaded.
+// Selected 10,000 ft, ALT_SEL alone with its slot loaded, the aircraft at
+// the same altitude at the update before: nothing passed over.
 TEST(AltitudeAlert, SoundsInItsFourFootBandsMovingTheRightWay) {
     const AlertCase cases[] = {
         {"climbing through 9,002 toward it",             9002.0,  1500,  true},
@@ -272,11 +273,68 @@ TEST(AltitudeAlert, SoundsInItsFourFootBandsMovingTheRightWay) {
         AutopilotBench bench({"ALT_SEL"});
         bench.select(10000);
         bench.fly(c.altitude, c.fpm);
+        bench.panel.frame();
         bench.forget();
         bench.panel.frame();
         const std::vector<Play> heard = c.sounds ? std::vector<Play>{{kAltitudeAlert, 0}} : std::vector<Play>{};
         EXPECT_EQ(bench.panel.sounds(), heard);
     }
+}
+
+// Faster than a band's 4 ft a tick (4,320 ft/min) the altitude can pass
+// over a band between two updates: the alert sounds once, at the update
+// after it passed, as it would have inside the band.
+struct PassCase {
+    const char* name;
+    double      before;  // the altitude at the update before
+    double      after;
+    int         fpm;
+    int         plays;  // at the update after
+};
+
+TEST(AltitudeAlert, SoundsOnceWhenTheAltitudePassedOverItsBandBetweenUpdates) {
+    const PassCase cases[] = {
+        {"climbing 5 ft a tick over the approach band",       9000.0,  9005.0,  5000,  1},
+        {"from exactly 1000 off to exactly 996 off",          9000.0,  9004.0,  5000,  1},
+        {"descending over the approach band from above",      11000.0, 10995.0, -5000, 1},
+        {"descending 6 ft a tick over the deviation band",    9705.0,  9699.0,  -6000, 1},
+        {"climbing over the deviation band from above",       10295.0, 10301.0, 6000,  1},
+        {"into the band itself: sounds as before",            9000.0,  9002.0,  5000,  1},
+        {"out of the band: it sounded there already",         9002.0,  9006.0,  5000,  0},
+        {"short of the band",                                 8990.0,  8995.0,  5000,  0},
+        {"over the approach band the wrong way",              9005.0,  9000.0,  -5000, 0},
+        {"over the deviation band toward the selection",      9699.0,  9705.0,  6000,  0},
+        {"level after the jump",                              9000.0,  9005.0,  0,     0},
+    };
+    for (const PassCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        AutopilotBench bench({"ALT_SEL"});
+        bench.select(10000);
+        bench.fly(c.before, c.fpm);
+        bench.panel.frame();
+        bench.fly(c.after, c.fpm);
+        bench.forget();
+        bench.panel.frame();
+        EXPECT_EQ(count_calls(bench.panel.sound_calls(), SOUND_PLAY, kAltitudeAlert), c.plays);
+        bench.fly(2 * c.after - c.before, c.fpm);  // on at the same rate: nothing more is passed
+        bench.forget();
+        bench.panel.frame();
+        EXPECT_EQ(count_calls(bench.panel.sound_calls(), SOUND_PLAY, kAltitudeAlert), 0);
+    }
+}
+
+// What is passed over is the altitude, not the selection: a turn of the
+// knobs that puts the aircraft inside 996 ft at once is no approach.
+TEST(AltitudeAlert, ATurnOfTheKnobsPassesOverNothing) {
+    AutopilotBench bench({"ALT_SEL"});
+    bench.select(11000);
+    bench.fly(9000.0, 5000);
+    bench.panel.frame();  // 2000 ft below
+    bench.select_down_1000();
+    bench.select_down_50(1);  // 950 ft below
+    bench.forget();
+    bench.panel.frame();
+    EXPECT_THAT(bench.panel.sounds(), IsEmpty());
 }
 
 TEST(AltitudeAlert, SoundsAgainOnEveryUpdateInTheBandAndWithoutPower) {

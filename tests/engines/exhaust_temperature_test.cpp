@@ -30,6 +30,8 @@ TEST(ExhaustTemperature, ShowsTheSimulatorsTemperatureInWholeDegreesUpTo800) {
         {"below 95 units: not below 0",         0.0, 0.0,                  0},
         {"at 800 C",                            1.0, egt_units_of(800.0),  800},
         {"above 800 C shows 800",               1.0, egt_units_of(950.0),  800},
+        {"beyond 32 bits: still 800",           1.0, 1e12,                 800},
+        {"stopped, beyond 32 bits: 800",        0.0, 1e12,                 800},
     };
     for (const ConversionCase& c : cases) {
         SCOPED_TRACE(c.name);

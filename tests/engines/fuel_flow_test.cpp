@@ -47,6 +47,7 @@ TEST(FuelFlow, ShowsTheSimulatorsFlowFrom300To12000) {
         {"12000 pph",                      1.0, 12000.0, 12000},
         {"above 12000 shows 12000",        1.0, 12000.5, 12000},
         {"far above",                      1.0, 50000.0, 12000},
+        {"beyond 32 bits: still 12000",    1.0, 3e9,     12000},
         {"a stopped engine's flow, as is", 0.0, 1500.0,  1500},
     };
     for (const FlowCase& c : cases) {

@@ -92,7 +92,8 @@ TEST(Altimeter, PointerTurnsOncePerThousandFeetAndTheTapeShowsTheAltitude) {
         {"46,501 ft: the tape stays there",  46501.0,      501, 46500},
         {"50,000 ft",                        50000.0,      0,   46500},
         {"no number: both at 0",             std::nan(""), 0,   0},
-        {"beyond every altitude: both at 0", 1e300,        0,   0},
+        {"beyond 32 bits: the tape at its top", 3e9,       0,   46500},
+        {"beyond every altitude: the same",  1e300,        0,   46500},
     };
     for (const AltitudeCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -155,6 +155,7 @@ TEST(SperryAdiPitchBar, RadioAutoCapturesTheGlideslopeWithin15) {
         {"-13: pitch plus 2, the fifth toward zero",   -13.0, 7},
         {"-80: held at -50, pitch plus 10",            -80.0, 15},
         {"80: held at 50, pitch less 10",              80.0,  -4},
+        {"beyond 32 bits: held at 50",                 3e9,   -4},
         {"a fifth of 20 off 5.5 truncated",            20.0,  1},
     };
     for (const auto& step : steps) {
@@ -285,6 +286,7 @@ TEST(SperryAdi, FastSlowPointerComparesTheAirspeedWithTheReferenceBug) {
         {"125.7: -14, truncated",           125.7, -14},
         {"110: -30",                        110.0, -30},
         {"90: -50, held at -30",            90.0,  -30},
+        {"beyond 32 bits: held at 30",      3e9,   30},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

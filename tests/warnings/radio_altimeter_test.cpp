@@ -25,6 +25,7 @@ TEST(RadioAltimeter, ShowsTheRadioHeightInWholeFeetFromZeroTo3000) {
         {metres_for(3000), 3000},
         {1000.0, 3000},  // 3280 ft
         {1e6, 3000},
+        {1e9, 3000},  // beyond 32 bits in feet
         {-0.1, 0},
         {-1e6, 0},
     };
@@ -191,19 +192,20 @@ TEST_F(SelfTest, ASecondPressEndsItAtOnce) {
     EXPECT_FALSE(bench.flag_shown());
 }
 
-// The test ends only at its tick exactly: a counter that steps past it
-// leaves the test running until the button is pressed again.
-TEST_F(SelfTest, StaysOnWhenTheTickStepsPastItsEnd) {
+// A counter that steps over the end tick (a pause, a jump) ends the test at
+// the first update past it, and the warnings hear the true height again.
+TEST_F(SelfTest, EndsWhenTheTickStepsPastItsEnd) {
     const uint32_t pressed = bench.panel.sim().ticks();
     bench.press_self_test();
     bench.panel.frame(16);
-    bench.panel.sim().set(kTick, pressed + 18);  // the next frame counts pressed + 19
-    bench.panel.frame(100);
     EXPECT_EQ(bench.altitude_shown(), 2500);
-    EXPECT_TRUE(bench.flag_shown());
-    bench.press_self_test();
+    bench.panel.sim().set(kTick, pressed + 18);  // the next frame counts pressed + 19
     bench.panel.frame();
     EXPECT_EQ(bench.altitude_shown(), 500);
+    EXPECT_FALSE(bench.flag_shown());
+    EXPECT_FALSE(bench.dh_lamp_lit());
+    bench.panel.frame();
+    EXPECT_TRUE(pull_up_lit());
 }
 
 TEST_F(SelfTest, RunsOnWithoutPowerShowingZero) {
