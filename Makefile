@@ -1,7 +1,7 @@
 # The two commands: `make demo` runs the main job, `make test` every test.
 # Both install what they need first (Debian packages, as root).
 
-.PHONY: demo test native test-native test-sanitize test-win32 test-fuzz-replay bench fuzz fuzz-coverage live-screenshot clean
+.PHONY: demo dist test native test-native test-sanitize test-win32 test-fuzz-replay bench fuzz fuzz-coverage live-screenshot clean
 
 NATIVE := build/native
 
@@ -24,6 +24,21 @@ demo: native
 	$(NATIVE)/panelhost run --pictures $(DEMO) --wav $(DEMO)/ils_approach.wav scenarios/ils_approach.scn
 	@echo "demo: pictures of the panel (engine3_start-*.png, ils_approach-*.png) and the sound tracks" \
 	      "(engine3_start.wav, ils_approach.wav) in $(DEMO)/"
+
+# The install bundle, build/dist/Vorlan-VERSION.zip: the 32-bit Vorlan.gau
+# and the default cockpit as panel.cfg under panel/, the sound pack under
+# Sound/, and the install note; made by the Windows build (tools/dist.sh),
+# the same bytes from the same tree.
+DIST := build/dist
+
+dist:
+	@tools/deps.sh win32
+	cmake --preset win32
+	cmake --build --preset win32 --target dist
+	@mkdir -p $(DIST)
+	@rm -f $(DIST)/Vorlan-*.zip
+	@cp build/win32/dist/Vorlan-*.zip $(DIST)/
+	@cd $(DIST) && for f in Vorlan-*.zip; do echo "dist: $(DIST)/$$f, sha256 $$(sha256sum $$f | cut -d' ' -f1)"; done
 
 # Every suite, side by side, each in a build folder of its own: natively,
 # under the address and undefined-behaviour sanitizers, and under wine

@@ -11,8 +11,9 @@
 #     native       the native suite: the native build, its tests and the
 #                  browser tests (Chromium, Node.js, npm, playwright-core)
 #     sanitize     the sanitize suite: the native build and its tests
-#     win32        the Windows suite: mingw-w64 and wine, and the native
-#                  build of the art that the Windows module carries
+#     win32        the Windows suite: mingw-w64 and wine, the native build
+#                  of the art that the Windows module carries, and zip for
+#                  the install bundle (make dist)
 #     fuzz-replay  the fuzz targets (clang 19 with libFuzzer and its
 #                  runtimes, llvm's coverage tools) and the native libraries
 #                  they link; `fuzz` is the same
@@ -38,6 +39,7 @@ cd "$(dirname "$0")/.."
 #                through playwright-core from the npm registry, whose client
 #                comes with Node.js (Debian's npm where no npm is on PATH)
 #   mingw        the 32-bit Windows compiler and wine, to run what it builds
+#   bundle       zip, which packs the install bundle
 #   clang        clang 19 with libFuzzer and the sanitizers' runtimes, and
 #                llvm's coverage tools. clang 14 cannot take a pointer to a
 #                record's field as a template argument, which the gauges'
@@ -49,6 +51,7 @@ declare -A GROUP=(
   [benchmark]="libbenchmark-dev"
   [browser]="chromium nodejs"
   [mingw]="g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine32:i386"
+  [bundle]="zip"
   [clang]="clang-19 libclang-rt-19-dev llvm-19"
 )
 groups_of() {
@@ -56,7 +59,7 @@ groups_of() {
     demo)              echo build libs gtest benchmark ;;
     native)            echo build libs gtest benchmark browser ;;
     sanitize)          echo build libs gtest benchmark ;;
-    win32)             echo build libs gtest mingw ;;
+    win32)             echo build libs gtest mingw bundle ;;
     fuzz | fuzz-replay) echo build libs gtest clang ;;
     *) return 1 ;;
   esac

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Reads the built Vorlan.gau as the simulator's loader would see it: a 32-bit
 # DLL exporting exactly Linkage and ImportTable, importing the sound library
-# by ordinal alone, and depending on no DLL but the system's own.
+# by ordinal alone, depending on no DLL but the system's own, and dated by
+# no build time.
 set -euo pipefail
 dll=${1:?usage: check-dll.sh Vorlan.gau}
 objdump=${OBJDUMP:-i686-w64-mingw32-objdump}
@@ -11,6 +12,11 @@ fail() { echo "check-dll: $dll: $*" >&2; exit 1; }
 grep -q 'file format pei-i386' <<<"$dump" || fail "not a PE32 (i386) file"
 grep -Eq '^Characteristics .*' <<<"$dump" && grep -q 'DLL' <<<"$(grep -A12 '^Characteristics' <<<"$dump")" ||
   fail "not a DLL"
+
+# No build time in the file header: the same sources give the same bytes.
+pe_header=$(od -An -tu4 -j 60 -N 4 "$dll" | tr -d ' ')
+stamp=$(od -An -tu4 -j $((pe_header + 8)) -N 4 "$dll" | tr -d ' ')
+[ "$stamp" = 0 ] || fail "its header holds a build time ($stamp), so no two builds give the same bytes"
 
 # The export names, from the [Ordinal/Name Pointer] table.
 exports=$(awk '/\[Ordinal\/Name Pointer\] Table/{on=1; next} on && /^[[:space:]]*\[/{print $NF; next} on{on=0}' <<<"$dump" | sort | tr '\n' ' ')
