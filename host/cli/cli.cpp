@@ -166,15 +166,16 @@ constexpr CommandInfo COMMANDS[] = {
      .takes_gauges = false,
      .takes_timing = true},
     {.name         = "serve",
-     .synopsis     = "serve [--module FILE] [--panel FILE.cfg] [--set ID=VALUE]... [--port N] [--address A]",
+     .synopsis     = "serve [--module FILE] [--panel FILE.cfg] [--set ID=VALUE]... [--scenarios DIR]... [--port N] [--address A]",
      .summary      = "the panel live in a browser: clickable, with its sounds",
      .description  = "Runs the panel (the default cockpit, or the configuration --panel names) at 18\n"
                      "ticks a second, on the ground, and serves a page that shows it live: click,\n"
                      "hold and drag on the picture as in the simulator, show one window alone, set\n"
                      "the simulator's variables, read the key events and the sounds asked for,\n"
                      "hear the sound, pause, step a tick, run 4 or 16 times as fast, and fly a\n"
-                     "scenario file. It listens on 127.0.0.1 only unless --address names another\n"
-                     "address, and runs until interrupted (Ctrl-C). Linux builds only.\n",
+                     "scenario file from the scenario folders. It listens on 127.0.0.1 only unless\n"
+                     "--address names another address, and runs until interrupted (Ctrl-C). Linux\n"
+                     "builds only.\n",
      .takes_frames = false,
      .takes_set    = true,
      .takes_gauges = false,
@@ -227,9 +228,11 @@ void print_options(std::ostream& out, const CommandInfo& command) {
         out << "  --panel FILE    the panel configuration to serve (default: panels/cockpit.cfg, or\n"
             << "                  panels/example.cfg while there is none)\n"
             << "  --port N        the port to listen on, 0 to 65535; 0 picks a free one (default 8018)\n"
+            << "  --scenarios DIR a folder whose scenario files (and those of its folders) the page\n"
+            << "                  may fly, as often as needed; no other file is read for the page\n"
+            << "                  (default: scenarios/, here or in the checkout)\n"
             << "  --address A     the address to listen on (default 127.0.0.1: this machine alone);\n"
-            << "                  another lets other machines use the panel, and run scenario files\n"
-            << "                  of this one\n"
+            << "                  another lets other machines use the panel and fly the scenarios\n"
             << "  --sound-folder DIR\n"
             << "                  the folder that holds the pack's Sound/ (default: beside panelhost)\n";
     if (command.takes_wav)
@@ -435,6 +438,9 @@ Options parse(const std::vector<std::string>& args) {
         } else if (arg == "--address" && command->listens) {
             options.address = next();
             if (options.address.empty()) throw UsageError("--address needs an address (127.0.0.1)");
+        } else if (arg == "--scenarios" && command->listens) {
+            options.scenario_folders.emplace_back(next());
+            if (options.scenario_folders.back().empty()) throw UsageError("--scenarios needs a folder name");
         } else if (arg == "--sound-folder" && command->listens) {
             name_once(folder_given, options.sound_folder, "folder name");
         } else if (arg == "--sound-folder" && command->takes_wav) {

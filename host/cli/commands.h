@@ -56,6 +56,7 @@ struct Options {
     bool                                     child           = false;  // run by validate itself, for one gauge
     int                                      repetitions = 9;    // bench: runs of each benchmark
     double                                   min_seconds = 0.1;  // bench: the least time a run takes
+    std::vector<std::filesystem::path>       scenario_folders;  // serve: what the page may fly
     std::string                              address = "127.0.0.1";  // serve: where to listen
     int                                      port    = 8018;         // serve: 0 picks a free one
 };

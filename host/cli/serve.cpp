@@ -28,6 +28,16 @@ std::filesystem::path default_panel() {
                      " here or in the checkout (--panel FILE.cfg names one)");
 }
 
+// The folders whose scenarios the page may fly when none is named: the
+// scenarios of the current folder, or else of the checkout.
+std::vector<std::filesystem::path> default_scenario_folders() {
+    const std::filesystem::path checkout = module_beside_program().parent_path() / ".." / "..";
+    std::error_code             ec;
+    for (const std::filesystem::path& folder : {std::filesystem::path("."), checkout})
+        if (std::filesystem::is_directory(folder / "scenarios", ec)) return {(folder / "scenarios").lexically_normal()};
+    return {};
+}
+
 #if VORLAN_HAVE_SERVE
 volatile std::sig_atomic_t stop_requested = 0;
 extern "C" void request_stop(int) { stop_requested = 1; }
@@ -40,6 +50,12 @@ int serve(const Options& options, std::ostream& out, std::ostream& err) {
     (void)err;
     serve::LiveOptions live{.module = options.module, .panel = options.panel ? *options.panel : default_panel(),
                             .sets = options.sets};
+    live.scenario_folders = options.scenario_folders.empty() ? default_scenario_folders() : options.scenario_folders;
+    for (const std::filesystem::path& folder : live.scenario_folders) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(folder, ec))
+            throw InputError("no scenario folder " + folder.string() + " (--scenarios names a folder)");
+    }
     const std::filesystem::path sounds =
         options.sound_folder.empty() ? module_beside_program().parent_path() : options.sound_folder;
     std::error_code ec;
@@ -56,9 +72,12 @@ int serve(const Options& options, std::ostream& out, std::ostream& err) {
         throw InputError(error.what() + std::string(" (is another server there?)"));
     }
     const bool ipv6 = options.address.find(':') != std::string::npos;
+    std::string folders;
+    for (const std::filesystem::path& folder : live.scenario_folders) folders += (folders.empty() ? "" : ", ") + folder.string();
     out << "serve: " << live.panel.string() << " at http://" << (ipv6 ? "[" + options.address + "]" : options.address)
         << ":" << port << "/"
         << (live.sound_folder.empty() ? " (no sound pack: silent)" : "") << "\n"
+        << "serve: the page flies scenarios from " << (folders.empty() ? "no folder" : folders) << "\n"
         << "serve: Ctrl-C stops it\n"
         << std::flush;
     stop_requested = 0;
@@ -72,6 +91,7 @@ int serve(const Options& options, std::ostream& out, std::ostream& err) {
 #else
     (void)options, (void)out, (void)err;
     (void)default_panel;
+    (void)default_scenario_folders;
     throw InputError("this Windows build of panelhost has no live panel (its server and renderer are Linux "
                      "libraries here); the Linux build's panelhost serves");
 #endif

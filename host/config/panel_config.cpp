@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "host/files/text_file.h"
 #include "host/names/names.h"
 #include "host/panel/bitmaps.h"
 
@@ -305,11 +306,10 @@ PanelConfig parse_panel_config(std::string_view text, const std::string& file,
 }
 
 PanelConfig read_panel_config(const std::filesystem::path& file, const std::vector<std::string>& known_gauges) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ConfigError({file.string() + ": cannot read the panel configuration: " + std::strerror(errno)});
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse_panel_config(text.str(), file.string(), known_gauges);
+    std::string                      why;
+    const std::optional<std::string> text = files::read_text_file(file, why);
+    if (!text) throw ConfigError({file.string() + ": cannot read the panel configuration: " + why});
+    return parse_panel_config(*text, file.string(), known_gauges);
 }
 
 std::vector<std::string> gauge_names(const Module& module) {

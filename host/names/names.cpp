@@ -236,6 +236,10 @@ std::string nearest_of(std::string_view name, const std::vector<std::string>& ca
     for (const std::string& candidate : candidates) {
         const std::string low = lower(candidate);
         if (low.rfind(wanted, 0) == 0 && wanted.size() >= 4) return candidate;
+        // Texts that differ in length by so much differ by as many edits at
+        // least: a name of megabytes is compared with nothing.
+        const size_t apart = wanted.size() > low.size() ? wanted.size() - low.size() : low.size() - wanted.size();
+        if (apart >= best_distance) continue;
         const size_t d = distance(wanted, low);
         if (d < best_distance) {
             best_distance = d;

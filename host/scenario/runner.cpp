@@ -134,7 +134,9 @@ std::vector<std::string> Flight::build() {
             // A panel line naming a file that is not there to read: the
             // line is at fault, and the error names it too.
             const Command* line = panel_line();
-            if (line && !std::ifstream(panel)) return {where(*line) + ": " + error.errors.front()};
+            const bool unread = error.errors.size() == 1 &&
+                                error.errors.front().find(": cannot read the panel configuration: ") != std::string::npos;
+            if (line && unread) return {where(*line) + ": " + error.errors.front()};
             return error.errors;
         }
     }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/files/text_file.h"
 #include "host/names/names.h"
 
 namespace vorlan::scenario {
@@ -425,11 +426,10 @@ Script parse_script(std::string_view text, const std::string& file) {
 }
 
 Script read_script(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ScriptError({file.string() + ": cannot read the scenario: " + std::strerror(errno)});
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse_script(text.str(), file.string());
+    std::string                      why;
+    const std::optional<std::string> text = files::read_text_file(file, why);
+    if (!text) throw ScriptError({file.string() + ": cannot read the scenario: " + why});
+    return parse_script(*text, file.string());
 }
 
 }  // namespace vorlan::scenario

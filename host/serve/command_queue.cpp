@@ -4,10 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/serve/encoders.h"
+
 namespace vorlan::serve {
 
 Reply refuse(int status, const std::string& message) {
-    return {status, nlohmann::json{{"error", message}}.dump()};
+    return {status, json_text(nlohmann::json{{"error", message}})};
 }
 
 Reply CommandQueue::call(Command command, std::chrono::milliseconds patience) {
@@ -41,7 +43,17 @@ void CommandQueue::run_pending() {
             next = pending_.front();
             pending_.pop_front();
         }
-        next->reply.set_value(next->command());
+        // A command that throws is answered with what it said; the panel
+        // goes on with the next.
+        Reply reply;
+        try {
+            reply = next->command();
+        } catch (const std::exception& error) {
+            reply = refuse(500, std::string("the command failed: ") + error.what());
+        } catch (...) {
+            reply = refuse(500, "the command failed");
+        }
+        next->reply.set_value(std::move(reply));
     }
 }
 

@@ -35,7 +35,8 @@ class CommandQueue {
     // close, every command is refused unrun.
     Reply call(Command command, std::chrono::milliseconds patience = std::chrono::seconds(10));
 
-    // On the host thread: runs the commands that wait, in the order given.
+    // On the host thread: runs the commands that wait, in the order given;
+    // one that throws is answered 500 with what it threw.
     void run_pending();
     // On the host thread: waits until a command comes or the time is reached.
     void wait_until(std::chrono::steady_clock::time_point until);

@@ -9,6 +9,14 @@ EventHub::Listener EventHub::listen() {
     return listener;
 }
 
+std::optional<EventHub::Listener> EventHub::listen(size_t most) {
+    std::lock_guard lock(mutex_);
+    if (waiting_.size() >= most) return std::nullopt;
+    const Listener listener = next_++;
+    if (!closed_) waiting_[listener];
+    return listener;
+}
+
 void EventHub::forget(Listener listener) {
     {
         std::lock_guard lock(mutex_);

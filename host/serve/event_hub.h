@@ -19,6 +19,8 @@ class EventHub {
     using Listener = uint64_t;
 
     Listener listen();
+    // A listener while fewer than most listen; nothing when as many do.
+    std::optional<Listener> listen(size_t most);
     void     forget(Listener listener);
 
     // One message, "event: NAME\ndata: DATA\n\n", to every listener or to one.

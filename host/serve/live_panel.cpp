@@ -1,7 +1,5 @@
 #include "host/serve/live_panel.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -11,6 +9,7 @@
 #include "host/names/names.h"
 #include "host/scenario/runner.h"
 #include "host/scenario/script.h"
+#include "host/serve/encoders.h"
 
 namespace vorlan::serve {
 namespace {
@@ -30,43 +29,10 @@ constexpr const char* SIDE_PANEL_VARIABLES[] = {
 // The sound track goes out in pieces of this many ticks.
 constexpr uint32_t AUDIO_TICKS = 6;
 
-std::string base64(const std::string& bytes) {
-    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int   length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                                         reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    text.resize(static_cast<size_t>(length));
-    return text;
-}
-
 std::string hex(uint32_t id) {
     char text[16];
     std::snprintf(text, sizeof text, "0x%X", id);
     return text;
-}
-
-// The tiles of a picture that differ from the one before (all of them
-// when there is none, or when its size was another).
-json encode_tiles(const render::Image& image, const render::Image* before) {
-    const bool all   = !before || before->width != image.width || before->height != image.height;
-    json       tiles = json::array();
-    for (int32_t ty = 0; ty < image.height; ty += LivePanel::TILE) {
-        for (int32_t tx = 0; tx < image.width; tx += LivePanel::TILE) {
-            const int32_t w = std::min(LivePanel::TILE, image.width - tx), h = std::min(LivePanel::TILE, image.height - ty);
-            bool          changed = all;
-            for (int32_t y = ty; !changed && y < ty + h; ++y) {
-                const size_t at = size_t(y) * size_t(image.width) + size_t(tx);
-                changed = std::memcmp(&image.pixels[at], &before->pixels[at], size_t(w) * sizeof(uint32_t)) != 0;
-            }
-            if (!changed) continue;
-            render::Image tile{.width = w, .height = h};
-            tile.pixels.resize(size_t(w) * size_t(h));
-            for (int32_t y = 0; y < h; ++y)
-                std::memcpy(&tile.pixels[size_t(y) * size_t(w)], &image.pixels[size_t(ty + y) * size_t(image.width) + size_t(tx)],
-                            size_t(w) * sizeof(uint32_t));
-            tiles.push_back({{"x", tx}, {"y", ty}, {"width", w}, {"height", h}, {"png", base64(render::png_data(tile))}});
-        }
-    }
-    return tiles;
 }
 
 // Each line written becomes a timeline event on the pages.
@@ -74,7 +40,10 @@ class TimelineStream : public std::streambuf {
   public:
     TimelineStream(EventHub& hub, bool errors) : hub_(hub), errors_(errors) {}
     ~TimelineStream() override {
-        if (!line_.empty()) send();
+        try {
+            if (!line_.empty()) send();
+        } catch (...) {  // a stream's last line is not worth a throw from a destructor
+        }
     }
 
   protected:
@@ -89,7 +58,7 @@ class TimelineStream : public std::streambuf {
 
   private:
     void send() {
-        hub_.publish("timeline", json{{"text", line_}, {"error", errors_}}.dump());
+        hub_.publish("timeline", json_text(json{{"text", line_}, {"error", errors_}}));
         line_.clear();
     }
     EventHub&   hub_;
@@ -115,6 +84,7 @@ struct LivePanel::Shown {
     bool                              owned;  // the live panel, whose key events and sound calls are taken here
     render::PanelPicture              picture;
     render::Image                     sent;  // the picture as the pages have it
+    std::vector<Tile>                 sent_tiles;  // and as tiles, row by row: a new page is greeted without encoding
     std::vector<Lamp>                 lamps;
     std::vector<render::GaugeExtent>  extents;
     json                              keys   = json::array();  // since the last publish
@@ -151,15 +121,22 @@ void LivePanel::show(Panel& panel, const std::vector<config::PlacedWindow>& wind
                 s.lamps.push_back({view.id, element.number, view.label, names::element_name(view.name, element.number)});
     }
     s.picture.redraw(render::PanelPicture::Redraw::everything);
-    s.sent = s.picture.image();
+    s.sent       = s.picture.image();
+    s.sent_tiles = changed_tiles(s.sent, nullptr, TILE);
     for (Shown::Lamp& lamp : s.lamps) lamp.lit = panel.element(lamp.id, lamp.element).image >= 0;
     s.variables_sent = variables();
     s.audio_tick     = panel.sim().ticks();
-    hub_.publish("layout", layout().dump());
-    hub_.publish("frame", json{{"tick", panel.sim().ticks()}, {"tiles", encode_tiles(s.sent, nullptr)}}.dump());
-    hub_.publish("lamps", lamps_lit().dump());
-    hub_.publish("variables", s.variables_sent.dump());
-    hub_.publish("status", status().dump());
+    hub_.publish("layout", json_text(layout()));
+    hub_.publish("frame", json_text(json{{"tick", panel.sim().ticks()}, {"tiles", shown_tiles()}}));
+    hub_.publish("lamps", json_text(lamps_lit()));
+    hub_.publish("variables", json_text(s.variables_sent));
+    hub_.publish("status", json_text(status()));
+}
+
+json LivePanel::shown_tiles() const {
+    json tiles = json::array();
+    for (const Tile& tile : shown_->sent_tiles) tiles.push_back(tile_json(tile));
+    return tiles;
 }
 
 std::optional<PlacementView> LivePanel::placement(const std::string& label) const {
@@ -238,8 +215,8 @@ void LivePanel::harvest() {
 void LivePanel::publish() {
     Shown&         s    = *shown_;
     const uint32_t tick = s.panel.sim().ticks();
-    if (!s.keys.empty()) hub_.publish("keys", s.keys.dump());
-    if (!s.sounds.empty()) hub_.publish("sounds", s.sounds.dump());
+    if (!s.keys.empty()) hub_.publish("keys", json_text(s.keys));
+    if (!s.sounds.empty()) hub_.publish("sounds", json_text(s.sounds));
     s.keys = json::array(), s.sounds = json::array();
 
     bool lamps_changed = false;
@@ -248,19 +225,24 @@ void LivePanel::publish() {
         lamps_changed |= lit != lamp.lit;
         lamp.lit = lit;
     }
-    if (lamps_changed) hub_.publish("lamps", lamps_lit().dump());
+    if (lamps_changed) hub_.publish("lamps", json_text(lamps_lit()));
 
     if (s.picture.redraw() > 0) {
         render::Image now   = s.picture.image();
-        json          tiles = encode_tiles(now, &s.sent);
-        s.sent              = std::move(now);
-        if (!tiles.empty()) hub_.publish("frame", json{{"tick", tick}, {"tiles", tiles}}.dump());
+        json          tiles = json::array();
+        const int32_t columns = (now.width + TILE - 1) / TILE;
+        for (Tile& tile : changed_tiles(now, &s.sent, TILE)) {
+            tiles.push_back(tile_json(tile));
+            s.sent_tiles[size_t(tile.y / TILE) * size_t(columns) + size_t(tile.x / TILE)] = std::move(tile);
+        }
+        s.sent = std::move(now);
+        if (!tiles.empty()) hub_.publish("frame", json_text(json{{"tick", tick}, {"tiles", tiles}}));
     }
 
     json shown_variables = variables();
     if (shown_variables != s.variables_sent) {
         s.variables_sent = shown_variables;
-        hub_.publish("variables", shown_variables.dump());
+        hub_.publish("variables", json_text(shown_variables));
     }
 
     if (!options_.sound_folder.empty() && tick - s.audio_tick >= AUDIO_TICKS) {
@@ -270,18 +252,12 @@ void LivePanel::publish() {
         // Only at the speed of real time is the track worth hearing; faster,
         // the pieces are passed over.
         if (heard > s.audio_sent && speed_ == 1) {
-            std::string pcm;
-            pcm.reserve((heard - s.audio_sent) * 2);
-            for (size_t i = s.audio_sent; i < heard; ++i) {
-                const auto sample = static_cast<int16_t>(std::lround(std::clamp(track.samples[i], -1.0f, 1.0f) * 32767));
-                pcm += static_cast<char>(sample & 0xFF);
-                pcm += static_cast<char>((sample >> 8) & 0xFF);
-            }
-            hub_.publish("audio", json{{"rate", track.rate}, {"tick", tick}, {"pcm", base64(pcm)}}.dump());
+            const std::string pcm = pcm16(track.samples, s.audio_sent, heard);
+            hub_.publish("audio", json_text(json{{"rate", track.rate}, {"tick", tick}, {"pcm", base64(pcm)}}));
         }
         s.audio_sent = std::max(s.audio_sent, heard);
     }
-    hub_.publish("status", status().dump());
+    hub_.publish("status", json_text(status()));
 }
 
 void LivePanel::wait_turn() {
@@ -324,7 +300,7 @@ void LivePanel::run(const std::function<bool()>& should_stop) {
 void LivePanel::run_flight(const std::filesystem::path& file) {
     flying_      = true;
     recent_keys_ = json::array();  // the flight's panel receives its own, from its start on
-    hub_.publish("status", status().dump());
+    hub_.publish("status", json_text(status()));
     TimelineStream     timeline(hub_, false), errors(hub_, true);
     std::ostream       out(&timeline), err(&errors);
     scenario::RunOptions run;
@@ -361,18 +337,18 @@ void LivePanel::run_flight(const std::filesystem::path& file) {
     steps_  = 0;
     show(*panel_, windows_, true);
     last_flight_ = {{"file", file.string()}, {"result", result}};
-    hub_.publish("flight", last_flight_.dump());
+    hub_.publish("flight", json_text(last_flight_));
 }
 
 // ---------------------------------------------------------------- commands
 
 Reply LivePanel::greet(EventHub::Listener listener) {
     const Shown& s = *shown_;
-    hub_.send(listener, "layout", layout().dump());
-    hub_.send(listener, "frame", json{{"tick", s.panel.sim().ticks()}, {"tiles", encode_tiles(s.sent, nullptr)}}.dump());
-    hub_.send(listener, "lamps", lamps_lit().dump());
-    hub_.send(listener, "variables", s.variables_sent.dump());
-    hub_.send(listener, "status", status().dump());
+    hub_.send(listener, "layout", json_text(layout()));
+    hub_.send(listener, "frame", json_text(json{{"tick", s.panel.sim().ticks()}, {"tiles", shown_tiles()}}));
+    hub_.send(listener, "lamps", json_text(lamps_lit()));
+    hub_.send(listener, "variables", json_text(s.variables_sent));
+    hub_.send(listener, "status", json_text(status()));
     return {};
 }
 
@@ -384,7 +360,7 @@ Reply LivePanel::mouse(const json& request) {
     if (*action == "release") {
         s.panel.release();
         s.held.reset();
-        return {200, json{{"released", true}}.dump()};
+        return {200, json_text(json{{"released", true}})};
     }
     if (*action != "press" && *action != "move")
         return refuse(400, "no mouse action '" + action->get<std::string>() + "': press, move or release");
@@ -401,7 +377,7 @@ Reply LivePanel::mouse(const json& request) {
         if (!s.held) return refuse(409, "no button is held: a move follows a press");
         if (*s.held != label) return refuse(409, "the button is held on " + *s.held + ", not on " + label);
         s.panel.move_to(point);
-        return {200, json{{"moved", true}}.dump()};
+        return {200, json_text(json{{"moved", true}})};
     }
     const render::GaugeExtent& extent = s.extents[size_t(view->id.index)];
     if (point.x < 0 || point.y < 0 || point.x >= extent.width || point.y >= extent.height)
@@ -413,7 +389,7 @@ Reply LivePanel::mouse(const json& request) {
         s.held = label;
     else
         s.held.reset();
-    return {200, json{{"hit", hit}}.dump()};
+    return {200, json_text(json{{"hit", hit}})};
 }
 
 Reply LivePanel::set_variable(const json& request) {
@@ -428,15 +404,15 @@ Reply LivePanel::set_variable(const json& request) {
     if (*id == VAR_TICK) return refuse(400, "the tick counter is the host's to advance");
     const double value = request["value"];
     shown_->panel.sim().set(*id, value);
-    return {200, json{{"variable", names::variable_text(*id)}, {"value", value}}.dump()};
+    return {200, json_text(json{{"variable", names::variable_text(*id)}, {"value", value}})};
 }
 
 Reply LivePanel::pause(const json& request) {
     if (!request.contains("paused") || !request["paused"].is_boolean()) return refuse(400, "give paused as true or false");
     paused_ = request["paused"];
     steps_  = 0;
-    hub_.publish("status", status().dump());
-    return {200, status().dump()};
+    hub_.publish("status", json_text(status()));
+    return {200, json_text(status())};
 }
 
 Reply LivePanel::speed(const json& request) {
@@ -445,38 +421,87 @@ Reply LivePanel::speed(const json& request) {
         std::find(std::begin(SPEEDS), std::end(SPEEDS), speed->get<int64_t>()) == std::end(SPEEDS))
         return refuse(400, "the speed is 1, 4 or 16 times real time");
     speed_ = static_cast<int>(speed->get<int64_t>());
-    hub_.publish("status", status().dump());
-    return {200, status().dump()};
+    hub_.publish("status", json_text(status()));
+    return {200, json_text(status())};
 }
 
 Reply LivePanel::step() {
     if (!paused_) return refuse(409, "a single tick is for a paused panel");
     if (flying_) {
         ++steps_;
-        return {200, status().dump()};
+        return {200, json_text(status())};
     }
     panel_->frame();
     harvest();
     publish();
-    return {200, status().dump()};
+    return {200, json_text(status())};
 }
 
+// A scenario file the page names, by its path or by its path within a
+// scenario folder, and only within one: a page (or whoever reaches the
+// server) reads no other file of this machine. Whether a file outside
+// exists is not told.
 Reply LivePanel::fly(const json& request) {
     if (!request.contains("path") || !request["path"].is_string() || request["path"].get<std::string>().empty())
         return refuse(400, "a scenario request gives the path of the scenario file");
     if (flying_ || flight_) return refuse(409, "a scenario is flying already");
-    const std::filesystem::path file = request["path"].get<std::string>();
-    std::error_code             error;
-    if (!std::filesystem::is_regular_file(file, error)) return refuse(404, "no scenario file '" + file.string() + "'");
-    try {
-        (void)scenario::read_script(file);
-    } catch (const scenario::ScriptError& bad) {
-        std::string errors;
-        for (const std::string& line : bad.errors) errors += (errors.empty() ? "" : "\n") + line;
-        return refuse(400, errors);
+    const std::filesystem::path given = request["path"].get<std::string>();
+    std::string                 folders;
+    std::vector<std::filesystem::path> roots;
+    for (const std::filesystem::path& folder : options_.scenario_folders) {
+        std::error_code             ec;
+        const std::filesystem::path root = std::filesystem::canonical(folder, ec);
+        if (ec) continue;
+        roots.push_back(root);
+        folders += (folders.empty() ? "" : ", ") + folder.string();
     }
-    flight_ = file;
-    return {202, json{{"flying", file.string()}}.dump()};
+    if (roots.empty()) return refuse(403, "this server flies no scenario from the page: serve --scenarios DIR names a folder");
+    const auto inside = [&](const std::filesystem::path& file) {
+        for (const std::filesystem::path& root : roots) {
+            const auto [in_root, in_file] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+            if (in_root == root.end() && in_file != file.end()) return true;
+        }
+        return false;
+    };
+    std::vector<std::filesystem::path> candidates;
+    if (given.is_relative())
+        for (const std::filesystem::path& root : roots) candidates.push_back(root / given);
+    candidates.push_back(std::filesystem::absolute(given));
+    std::optional<std::filesystem::path> file;
+    bool                                 any_inside = false;
+    for (const std::filesystem::path& candidate : candidates) {
+        std::error_code             ec;
+        const std::filesystem::path resolved = std::filesystem::weakly_canonical(candidate, ec);
+        if (ec || !inside(resolved)) continue;
+        any_inside = true;
+        if (std::filesystem::exists(resolved, ec)) {
+            file = resolved;
+            break;
+        }
+    }
+    if (!any_inside)
+        return refuse(403, "'" + given.string() + "' lies outside the scenario folders (" + folders +
+                               "): serve --scenarios DIR names others");
+    if (!file) return refuse(404, "no scenario file '" + given.string() + "' in " + folders);
+    // What the file holds is not told: only where the first fault is.
+    try {
+        (void)scenario::read_script(*file);
+    } catch (const scenario::ScriptError& bad) {
+        const std::string name     = file->string();
+        const std::string first    = bad.errors.empty() ? name : bad.errors.front();
+        size_t            position = first.rfind(name + ":", 0) == 0 ? name.size() + 1 : std::string::npos;
+        size_t            digits   = position;
+        while (digits != std::string::npos && digits < first.size() && std::isdigit(static_cast<unsigned char>(first[digits])))
+            ++digits;
+        const std::string where = digits != std::string::npos && digits > position ? first.substr(0, digits) : name;
+        const bool        unread = first.find(": cannot read the scenario: ") != std::string::npos;
+        return refuse(400, where + (unread ? first.substr(name.size()) :
+                                    ": no scenario this panel can fly (" + std::to_string(bad.errors.size()) +
+                                    (bad.errors.size() == 1 ? " error" : " errors") + "; panelhost run " + name +
+                                    " tells them)"));
+    }
+    flight_ = *file;
+    return {202, json_text(json{{"flying", file->string()}})};
 }
 
 Reply LivePanel::state() const {
@@ -485,7 +510,8 @@ Reply LivePanel::state() const {
     reply["variables"] = variables();
     reply["keys"]      = recent_keys_;
     reply["flight"]    = last_flight_;
-    return {200, reply.dump()};
+    reply["pages"]     = hub_.listeners();  // the streams open
+    return {200, json_text(reply)};
 }
 
 Reply LivePanel::gauge(const std::string& label) const {
@@ -498,7 +524,7 @@ Reply LivePanel::gauge(const std::string& label) const {
                             {"value", std::isfinite(element.value) ? json(element.value) : json(nullptr)},
                             {"image", element.image}, {"hidden", element.hidden}});
     }
-    return {200, json{{"label", label}, {"name", view->name}, {"elements", elements}}.dump()};
+    return {200, json_text(json{{"label", label}, {"name", view->name}, {"elements", elements}})};
 }
 
 }  // namespace vorlan::serve

@@ -33,6 +33,7 @@ struct LiveOptions {
     std::filesystem::path                    panel;  // the panel configuration
     std::vector<std::pair<uint32_t, double>> sets;   // before the start, after on the ground
     std::filesystem::path                    sound_folder;  // the folder that holds Sound/; empty: no sound track
+    std::vector<std::filesystem::path>       scenario_folders;  // the page flies scenario files under these alone
 };
 
 // The speeds a person may choose, in ticks run for each eighteenth of a second.
@@ -58,7 +59,7 @@ class LivePanel {
     Reply pause(const nlohmann::json& request);        // {"paused": BOOL}
     Reply speed(const nlohmann::json& request);        // {"speed": 1|4|16}
     Reply step();                                      // one tick, while paused
-    Reply fly(const nlohmann::json& request);          // {"path": SCENARIO FILE}
+    Reply fly(const nlohmann::json& request);          // {"path": SCENARIO FILE}, under a scenario folder
     Reply state() const;                               // tick, speed, lamps lit, variables, recent key events
     Reply gauge(const std::string& label) const;       // what a placement's elements show
 
@@ -78,7 +79,7 @@ class LivePanel {
     nlohmann::json variables() const;
     nlohmann::json lamps_lit() const;
     nlohmann::json status() const;
-    nlohmann::json tiles(bool all);
+    nlohmann::json shown_tiles() const;  // the whole picture as the pages have it
     std::optional<PlacementView> placement(const std::string& label) const;
 
     LiveOptions                           options_;

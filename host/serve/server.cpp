@@ -2,8 +2,12 @@
 
 #include <httplib.h>
 
+#include <cctype>
 #include <stdexcept>
 #include <thread>
+
+#include "host/serve/connections.h"
+#include "host/serve/encoders.h"
 
 namespace vorlan::serve {
 namespace page {
@@ -33,35 +37,73 @@ void answer(httplib::Response& response, const Reply& reply) {
     response.set_content(reply.body, "application/json");
 }
 
+// The name a Host header gives, its port left off: "name", "name:port",
+// "[v6]" or "[v6]:port", the port all digits; nothing for anything else.
+std::optional<std::string> host_name(const std::string& host) {
+    std::string name, rest;
+    if (!host.empty() && host.front() == '[') {
+        const size_t close = host.find(']');
+        if (close == std::string::npos) return std::nullopt;
+        name = host.substr(0, close + 1);
+        rest = host.substr(close + 1);
+        for (const char c : name.substr(1, name.size() - 2))
+            if (!std::isxdigit(static_cast<unsigned char>(c)) && c != ':' && c != '.') return std::nullopt;
+    } else {
+        const size_t colon = host.find(':');
+        name = host.substr(0, colon);
+        rest = colon == std::string::npos ? "" : host.substr(colon);
+        for (const char c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.') return std::nullopt;
+    }
+    if (name.empty() || name == "[]") return std::nullopt;
+    if (!rest.empty()) {
+        if (rest.front() != ':' || rest.size() < 2 || rest.size() > 6) return std::nullopt;
+        for (const char c : rest.substr(1))
+            if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    }
+    return name;
+}
+
 // Whether a Host header names this machine's loopback (or the address the
 // server was bound to): a page another site served, its name pointed at
 // 127.0.0.1, must not reach the panel.
 bool host_allowed(const std::string& host, const std::string& bound) {
-    std::string name = host;
-    if (!name.empty() && name.front() == '[') {
-        name = name.substr(0, name.find(']') + 1);
-    } else if (const size_t colon = name.rfind(':'); colon != std::string::npos) {
-        name = name.substr(0, colon);
-    }
+    const std::optional<std::string> name = host_name(host);
+    if (!name) return false;
     const bool every_address = bound == "0.0.0.0" || bound == "::";  // the user opened it to every name
-    return every_address || name == "127.0.0.1" || name == "localhost" || name == "[::1]" || name == bound ||
-           name == "[" + bound + "]";
+    return every_address || *name == "127.0.0.1" || *name == "localhost" || *name == "[::1]" || *name == bound ||
+           *name == "[" + bound + "]";
+}
+
+// Whether a request's body is JSON: its media type application/json, with
+// parameters or without (charset=utf-8), in any case.
+bool is_json(const std::string& content_type) {
+    std::string type = content_type.substr(0, content_type.find(';'));
+    while (!type.empty() && (type.back() == ' ' || type.back() == '\t')) type.pop_back();
+    for (char& c : type) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return type == "application/json";
 }
 
 }  // namespace
 
 struct LiveServer::Http {
-    httplib::Server server;
-    std::thread     listener;
+    explicit Http(const ServerLimits& limits) : server(limits.connections, limits.request_time) {}
+    GuardedServer server;
+    std::thread   listener;
 };
 
-LiveServer::LiveServer(const LiveOptions& options) : live_(options, hub_, queue_), http_(std::make_unique<Http>()) {
-    httplib::Server& server = http_->server;
-    server.set_payload_max_length(64 * 1024);
+LiveServer::LiveServer(const LiveOptions& options, const ServerLimits& limits)
+    : live_(options, hub_, queue_), limits_(limits), http_(std::make_unique<Http>(limits)) {
+    GuardedServer& server = http_->server;
+    server.set_payload_max_length(limits.body);
+    // No site may show the page in a frame of its own (and trick a click).
+    server.set_default_headers({{"Content-Security-Policy", "frame-ancestors 'none'"}, {"X-Frame-Options", "DENY"}});
 
     // Every request from elsewhere than this machine's own pages is refused
     // before it is looked at; commands come as JSON, which a form on another
-    // site cannot send without the browser asking first.
+    // site cannot send without the browser asking first. A browser says
+    // which site a request comes from: only a person's own navigation to the
+    // page comes from elsewhere.
     server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         if (!host_allowed(request.get_header_value("Host"), address_)) {
             answer(response, refuse(403, "this server answers pages of its own host only"));
@@ -72,33 +114,61 @@ LiveServer::LiveServer(const LiveOptions& options) : live_(options, hub_, queue_
             answer(response, refuse(403, "requests from pages of another origin are refused"));
             return httplib::Server::HandlerResponse::Handled;
         }
-        if (request.method == "POST" &&
-            request.get_header_value("Content-Type").rfind("application/json", 0) != 0) {
+        const std::string site = request.get_header_value("Sec-Fetch-Site");
+        const bool navigation  = request.method == "GET" && request.get_header_value("Sec-Fetch-Mode") == "navigate";
+        if (!site.empty() && site != "same-origin" && site != "none" && !navigation) {
+            answer(response, refuse(403, "requests from pages of another site are refused"));
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        if (request.method != "GET" && request.method != "POST" && request.method != "HEAD") {
+            answer(response, refuse(405, "this server takes GET and POST alone"));
+            response.set_header("Connection", "close");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        if (request.method == "POST" && !is_json(request.get_header_value("Content-Type"))) {
             answer(response, refuse(415, "commands come as application/json"));
+            response.set_header("Connection", "close");
             return httplib::Server::HandlerResponse::Handled;
         }
         return httplib::Server::HandlerResponse::Unhandled;
     });
 
+    // Each handler tells the connection's guard when its request is read and
+    // when its answer is given.
+    const auto get = [&server](const std::string& path, httplib::Server::Handler handler) {
+        server.Get(path, [handler](const httplib::Request& request, httplib::Response& response) {
+            GuardedServer::answering();
+            handler(request, response);
+            GuardedServer::answered();
+        });
+    };
+
     for (const PageFile& file : PAGE_FILES) {
-        server.Get(file.path, [&file](const httplib::Request&, httplib::Response& response) {
+        get(file.path, [&file](const httplib::Request&, httplib::Response& response) {
             response.set_header("Cache-Control", "no-store");
             response.set_content(file.content, file.type);
         });
     }
 
+    // A stream is answered until it ends: the guard's clock starts again
+    // when it has.
     server.Get("/events", [this](const httplib::Request&, httplib::Response& response) {
-        const EventHub::Listener listener = hub_.listen();
-        const Reply greeted = queue_.call([this, listener] { return live_.greet(listener); });
+        GuardedServer::answering();
+        const std::optional<EventHub::Listener> listener = hub_.listen(limits_.streams);
+        if (!listener) {
+            GuardedServer::answered();
+            return answer(response, refuse(503, "every stream this server serves at once is open: close a page"));
+        }
+        const Reply greeted = queue_.call([this, listener] { return live_.greet(*listener); });
         if (greeted.status != 200) {
-            hub_.forget(listener);
-            answer(response, greeted);
-            return;
+            hub_.forget(*listener);
+            GuardedServer::answered();
+            return answer(response, greeted);
         }
         response.set_header("Cache-Control", "no-store");
         response.set_chunked_content_provider(
             "text/event-stream",
-            [this, listener](size_t, httplib::DataSink& sink) {
+            [this, listener = *listener](size_t, httplib::DataSink& sink) {
                 const std::optional<std::string> text = hub_.next(listener, std::chrono::milliseconds(500));
                 if (!text) {
                     sink.done();
@@ -108,26 +178,52 @@ LiveServer::LiveServer(const LiveOptions& options) : live_(options, hub_, queue_
                 const std::string& out = text->empty() ? std::string(": \n\n") : *text;
                 return sink.write(out.data(), out.size());
             },
-            [this, listener](bool) { hub_.forget(listener); });
+            [this, listener = *listener](bool) {
+                hub_.forget(listener);
+                GuardedServer::answered();
+            });
     });
 
-    server.Get("/api/state", [this](const httplib::Request&, httplib::Response& response) {
+    get("/api/state", [this](const httplib::Request&, httplib::Response& response) {
         answer(response, queue_.call([this] { return live_.state(); }));
     });
-    server.Get("/api/gauge", [this](const httplib::Request& request, httplib::Response& response) {
+    get("/api/gauge", [this](const httplib::Request& request, httplib::Response& response) {
         if (!request.has_param("label")) return answer(response, refuse(400, "name the gauge: /api/gauge?label=LABEL"));
         const std::string label = request.get_param_value("label");
         answer(response, queue_.call([this, label] { return live_.gauge(label); }));
     });
 
-    // The commands: their bodies read here, on the server's thread; run on
-    // the host's.
-    const auto command = [this, &server](const char* path, Reply (LivePanel::*run)(const json&)) {
-        server.Post(path, [this, run](const httplib::Request& request, httplib::Response& response) {
-            const json body = json::parse(request.body, nullptr, false);
-            if (body.is_discarded() || !body.is_object())
-                return answer(response, refuse(400, "the request's body is no JSON object"));
-            answer(response, queue_.call([this, run, body] { return (live_.*run)(body); }));
+    // The commands: their bodies read here, on the server's thread, up to
+    // the limit whether they come whole or in chunks; run on the host's.
+    const size_t body_limit = limits.body;
+    const auto   post = [&server, body_limit](const std::string& path,
+                                            std::function<Reply(const httplib::Request&, const json&)> run) {
+        server.Post(path, [run, body_limit](const httplib::Request& request, httplib::Response& response,
+                                const httplib::ContentReader& read) {
+            std::string body;
+            bool        too_long = false;
+            read([&](const char* data, size_t length) {
+                if (body.size() + length > body_limit) return !(too_long = true);
+                body.append(data, length);
+                return true;
+            });
+            GuardedServer::answering();
+            if (too_long) {
+                answer(response, refuse(413, "a command's body is at most " + std::to_string(body_limit) + " bytes"));
+                response.set_header("Connection", "close");
+            } else {
+                const json parsed = json::parse(body, nullptr, false);
+                if (parsed.is_discarded() || !parsed.is_object())
+                    answer(response, refuse(400, "the request's body is no JSON object"));
+                else
+                    answer(response, run(request, parsed));
+            }
+            GuardedServer::answered();
+        });
+    };
+    const auto command = [&](const char* path, Reply (LivePanel::*run)(const json&)) {
+        post(path, [this, run](const httplib::Request&, const json& body) {
+            return queue_.call([this, run, body] { return (live_.*run)(body); });
         });
     };
     command("/api/mouse", &LivePanel::mouse);
@@ -135,21 +231,34 @@ LiveServer::LiveServer(const LiveOptions& options) : live_(options, hub_, queue_
     command("/api/pause", &LivePanel::pause);
     command("/api/speed", &LivePanel::speed);
     command("/api/scenario", &LivePanel::fly);
-    server.Post("/api/step", [this](const httplib::Request&, httplib::Response& response) {
-        answer(response, queue_.call([this] { return live_.step(); }));
+    post("/api/step", [this](const httplib::Request&, const json&) { return queue_.call([this] { return live_.step(); }); });
+    // Any other command's body is read to the same limit, and refused.
+    post(".*", [](const httplib::Request& request, const json&) {
+        return refuse(404, "nothing at POST " + request.path);
     });
 
+    server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr thrown) {
+        std::string what = "the request could not be answered";
+        try {
+            if (thrown) std::rethrow_exception(thrown);
+        } catch (const std::exception& error) {
+            what += std::string(": ") + error.what();
+        } catch (...) {
+        }
+        answer(response, refuse(500, what));
+    });
     server.set_error_handler([](const httplib::Request& request, httplib::Response& response) {
         if (!response.body.empty()) return;
         const std::string what = response.status == 404 ? "nothing at " + request.method + " " + request.path
                                                          : "the request could not be taken";
-        response.set_content(json{{"error", what}}.dump(), "application/json");
+        response.set_content(json_text(json{{"error", what}}), "application/json");
     });
 }
 
 LiveServer::~LiveServer() {
     hub_.close();
     queue_.close();
+    http_->server.cut_all();
     http_->server.stop();
     if (http_->listener.joinable()) http_->listener.join();
 }
@@ -166,6 +275,7 @@ void LiveServer::run(const std::function<bool()>& should_stop) {
     live_.run([&] { return stopping_ || should_stop(); });
     hub_.close();
     queue_.close();
+    http_->server.cut_all();
     http_->server.stop();
     http_->listener.join();
 }

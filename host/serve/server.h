@@ -5,6 +5,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,10 +15,18 @@
 
 namespace vorlan::serve {
 
+// What the server holds to, whatever its clients send.
+struct ServerLimits {
+    size_t                    connections = 48;  // served at once: each page's stream, and the requests
+    size_t                    streams     = 16;  // pages listening at once; more are answered 503
+    std::chrono::milliseconds request_time{10'000};  // for a client to send a request, or to take its answer
+    size_t                    body = 64 * 1024;  // a command's body, whether it comes whole or in chunks
+};
+
 class LiveServer {
   public:
     // Builds and starts the panel; what LivePanel throws when it cannot.
-    explicit LiveServer(const LiveOptions& options);
+    explicit LiveServer(const LiveOptions& options, const ServerLimits& limits = {});
     ~LiveServer();
     LiveServer(const LiveServer&)            = delete;
     LiveServer& operator=(const LiveServer&) = delete;
@@ -35,6 +45,7 @@ class LiveServer {
     CommandQueue               queue_;
     EventHub                   hub_;
     LivePanel                  live_;
+    ServerLimits               limits_;
     std::unique_ptr<Http>      http_;
     std::string                address_;
     int                        port_ = 0;

@@ -59,7 +59,7 @@ function tiedToThisProcess(command, args) {
 // Starts panelhost serve on a free port and reads the address it prints.
 function startServer() {
   return new Promise((resolve, reject) => {
-    const [command, args] = tiedToThisProcess(panelhost, ["serve", "--panel", path.join(here, "live-panel.cfg"), "--port", "0"]);
+    const [command, args] = tiedToThisProcess(panelhost, ["serve", "--panel", path.join(here, "live-panel.cfg"), "--scenarios", here, "--port", "0"]);
     const child = spawn(command, args, { stdio: ["ignore", "pipe", "inherit"] });
     servers.add(child);
     let printed = "";
@@ -300,6 +300,36 @@ test("a scenario flies from the page, its timeline shown", async (t) => {
   await until("the flight's end", async () => (await page.locator("#timeline").innerText()).includes("scenario passed"), 30);
   assert.match(await page.locator("#timeline").innerText(), /end: 3 checks, all held/);
   await until("the live panel back", () => page.evaluate(() => window.vorlan.status && !window.vorlan.status.flying));
+});
+
+test("a page of another site can neither knock the server over, nor open streams, nor frame the panel", async (t) => {
+  await flyOwnPanel(t);
+  // The other site's page: images of paths that are no UTF-8, an image of
+  // the event stream every 20 ms, and the panel in a frame.
+  const foreign = http.createServer((request, response) => {
+    response.writeHead(200, { "Content-Type": "text/html" });
+    response.end(`<!doctype html><body><iframe id="framed" src="${base}/"></iframe><script>
+      for (const path of ["/%FF", "/api/gauge?label=%FF"]) { const i = new Image(); i.src = "${base}" + path; document.body.append(i); }
+      let added = 0;
+      const spam = setInterval(() => {
+        const i = new Image(); i.src = "${base}/events?" + added; document.body.append(i);
+        if (++added === 40) { clearInterval(spam); document.title = "done"; }
+      }, 20);
+    </script></body>`);
+  });
+  await new Promise((resolve) => foreign.listen(0, "localhost", resolve));
+  t.after(() => new Promise((resolve) => foreign.close(resolve)));
+  const other = await page.context().newPage();
+  t.after(() => other.close());
+  await other.goto(`http://localhost:${foreign.address().port}/`);
+  await until("the other site's page to have sent its images", async () => (await other.title()) === "done");
+  const framed = other.frames().find((f) => f !== other.mainFrame());
+  assert.ok(framed, "the frame is there");
+  assert.equal(await framed.locator("#panel").count(), 0, "the panel is not shown in another site's frame");
+  const after = await state();
+  assert.equal(after.pages, 1, "only the panel's own page listens");
+  const tick = await page.evaluate(() => window.vorlan.status.tick);
+  await until("the page's stream to go on", () => page.evaluate((t) => window.vorlan.status.tick > t + 3, tick));
 });
 
 test("one window is shown alone, and the page's picture is kept", async (t) => {

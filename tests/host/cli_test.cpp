@@ -3,6 +3,10 @@
 // dump, run and demo print.
 #include <fstream>
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
+
 #include "host/cli/commands.h"
 #include "panelhost_run.h"
 #include "support.h"
@@ -170,6 +174,40 @@ TEST(Cli, ErrorsNameTheFileTheUserGave) {
         EXPECT_THAT(result.err, HasSubstr(c.says));
         EXPECT_THAT(result.err, Not(HasSubstr("vorlan-modules")));  // the host's private copy
         EXPECT_EQ(result.out, "");
+    }
+}
+
+// A panel configuration or a scenario is a regular file of a few
+// kilobytes: a device, a FIFO or a file of megabytes is refused by its kind
+// or its size before it is read, and a name of megabytes gets no
+// suggestion worked out letter by letter.
+TEST(Cli, FilesAreReadOnlyWhenTheyAreTextFilesOfASaneSize) {
+    InFolder here("vorlan-cli-kinds");
+    std::ofstream("large.cfg") << std::string(2 << 20, ';');
+    std::ofstream("large.scn") << std::string(2 << 20, '#');
+    struct Case {
+        std::vector<std::string> args;
+        std::string              says;
+    };
+    std::vector<Case> cases = {
+        {{"run", "--panel", "large.cfg", "CLOCK"}, "large.cfg: cannot read the panel configuration: larger than 1024 KB"},
+        {{"run", "large.scn"}, "large.scn: cannot read the scenario: larger than 1024 KB"},
+        {{"run", "--panel", ".", "CLOCK"}, ".: cannot read the panel configuration: a folder"},
+        {{"run", std::string(4 << 20, 'A')}, "no gauge named 'AAAA"},
+    };
+#if !defined(_WIN32)
+    ASSERT_EQ(mkfifo("pipe.cfg", 0600), 0);
+    std::ofstream("piped.scn") << "panel pipe.cfg\nrun 1\n";
+    cases.push_back({{"run", "--panel", "/dev/zero", "CLOCK"}, "/dev/zero: cannot read the panel configuration: not a regular file"});
+    cases.push_back({{"run", "--panel", "pipe.cfg", "CLOCK"}, "pipe.cfg: cannot read the panel configuration: not a regular file"});
+    cases.push_back({{"run", "piped.scn"}, "piped.scn:1: pipe.cfg: cannot read the panel configuration: not a regular file"});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back().substr(0, 20));
+        const Result result = panelhost(c.args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_THAT(result.err, HasSubstr(c.says));
+        EXPECT_THAT(result.err, Not(HasSubstr("did you mean")));
     }
 }
 

@@ -12,7 +12,11 @@
 #if VORLAN_HAVE_SERVE
 #include <httplib.h>
 
-#include <openssl/evp.h>
+#include <arpa/inet.h>
+#include <sys/stat.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstring>
@@ -22,6 +26,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/serve/encoders.h"
 #include "host/serve/server.h"
 #endif
 
@@ -84,6 +89,24 @@ TEST(CommandQueue, ACommandNotTakenUpInTimeOrAfterCloseIsRefusedUnrun) {
     EXPECT_FALSE(ran);
 }
 
+TEST(CommandQueue, ACommandThatThrowsIsAnswered500AndTheNextRuns) {
+    CommandQueue      queue;
+    std::atomic<bool> done{false};
+    std::thread       host([&] {
+        while (!done) {
+            queue.wait_until(std::chrono::steady_clock::now() + std::chrono::milliseconds(10));
+            queue.run_pending();
+        }
+    });
+    const Reply thrown = queue.call([]() -> Reply { throw std::runtime_error("invalid UTF-8 byte"); });
+    const Reply next   = queue.call([] { return Reply{200, "{}"}; });
+    done = true;
+    host.join();
+    EXPECT_EQ(thrown.status, 500);
+    EXPECT_THAT(thrown.body, HasSubstr("invalid UTF-8 byte"));
+    EXPECT_EQ(next.status, 200);
+}
+
 // A panel of the battery switch, the lamp it powers, a speed-bug dial and
 // the throttle quadrant, served on a free port of the loopback; the host
 // thread is the test's own second thread.
@@ -98,8 +121,13 @@ class LiveServer : public testing::Test {
                      "[Window01]\nsize_mm=1000,420\n"
                      "gauge00=Vorlan!THROTTLE_QUAD, 0, 20\n"
                      "gauge01=Vorlan!ASI, 640, 20\n");
-        server = std::make_unique<serve::LiveServer>(serve::LiveOptions{
-            .module = module_beside_program(), .panel = folder.folder / "live.cfg", .sound_folder = sound_folder()});
+        server = std::make_unique<serve::LiveServer>(
+            serve::LiveOptions{
+                .module           = module_beside_program(),
+                .panel            = folder.folder / "live.cfg",
+                .sound_folder     = sound_folder(),
+                .scenario_folders = {folder.folder / "scenarios"}},
+            limits());
         port = server->bind("127.0.0.1", 0);
         host = std::thread([this] { server->run(); });
         client = std::make_unique<httplib::Client>("127.0.0.1", port);
@@ -112,6 +140,38 @@ class LiveServer : public testing::Test {
 
     // The folder that holds the sound pack, or none: no track is mixed.
     virtual std::filesystem::path sound_folder() const { return {}; }
+    virtual serve::ServerLimits   limits() const { return {}; }
+
+    // A connection of its own to the server, raw bytes sent on it; waits at
+    // most ten seconds for anything.
+    struct Connection {
+        explicit Connection(int port) {
+            socket = ::socket(AF_INET, SOCK_STREAM, 0);
+            const timeval patience{10, 0};
+            setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+            sockaddr_in to{};
+            to.sin_family      = AF_INET;
+            to.sin_port        = htons(uint16_t(port));
+            to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            connected          = ::connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0;
+        }
+        ~Connection() { ::close(socket); }
+        void send(const std::string& bytes) const { (void)::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+        // Everything until the server closes the connection (or ten seconds
+        // pass with nothing).
+        std::string until_closed() const {
+            std::string got;
+            char        buffer[4096];
+            for (ssize_t n; (n = ::recv(socket, buffer, sizeof buffer, 0)) > 0;) got.append(buffer, size_t(n));
+            return got;
+        }
+        int  socket = -1;
+        bool connected = false;
+    };
+    // The status of an answer read raw, 0 when there is none.
+    static int status_of(const std::string& answer) {
+        return answer.rfind("HTTP/1.1 ", 0) == 0 ? std::atoi(answer.c_str() + 9) : 0;
+    }
 
     struct Answer {
         int  status;
@@ -214,7 +274,7 @@ TEST_F(LiveServer, BadRequestsAreRefusedWithAMessageAndChangeNothing) {
         {"a malformed scenario",   "/api/scenario", R"({"path":"bad.scn"})", "application/json", 400, "bad.scn:1"},
         {"an unknown command",     "/api/launch",   R"({})", "application/json", 404, "nothing at POST /api/launch"},
     };
-    folder.write("bad.scn", "fly to the moon\n");
+    folder.write("scenarios/bad.scn", "fly to the moon\n");
     ticks(1);
     const json before = get("/api/state");
     for (const Case& c : cases) {
@@ -239,6 +299,101 @@ TEST_F(LiveServer, RequestsFromAnotherSiteAreRefused) {
     ASSERT_TRUE(read);
     EXPECT_EQ(read->status, 403);
     EXPECT_EQ(get("/api/state")["variables"][1]["value"], 0.0);  // battery_master
+}
+
+TEST_F(LiveServer, AnyBytesAreAnsweredAndChangeNothing) {
+    struct Case {
+        const char* what;
+        std::string request;
+        int         status;
+        const char* message;
+    };
+    const std::string host = "Host: 127.0.0.1\r\nConnection: close\r\n";
+    std::string       chunked;
+    for (int i = 0; i < 40; ++i) chunked += "1000\r\n" + std::string(0x1000, ' ') + "\r\n";
+    const Case cases[] = {
+        {"a path that is no UTF-8",  "GET /%FF HTTP/1.1\r\n" + host + "\r\n", 404, "nothing at GET"},
+        {"a label that is no UTF-8", "GET /api/gauge?label=%FF%FE HTTP/1.1\r\n" + host + "\r\n", 404, "no gauge labelled"},
+        {"a Host with more after its address", "GET /api/state HTTP/1.1\r\nHost: [::1]evil.example\r\nConnection: close\r\n\r\n", 403, "its own host"},
+        {"a Host whose port is no number", "GET /api/state HTTP/1.1\r\nHost: localhost:80x\r\nConnection: close\r\n\r\n", 403, "its own host"},
+        {"a type that only begins as JSON", "POST /api/variable HTTP/1.1\r\n" + host +
+             "Content-Type: application/jsonp\r\nContent-Length: 36\r\n\r\n{\"variable\":\"battery_master\",\"value\":1}", 415, "application/json"},
+        {"a body in chunks beyond the limit", "POST /api/variable HTTP/1.1\r\n" + host +
+             "Content-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked + "0\r\n\r\n", 413, "at most"},
+        {"a body in chunks to no command", "POST /api/launch HTTP/1.1\r\n" + host +
+             "Content-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked + "0\r\n\r\n", 413, "at most"},
+        {"a method the server does not take", "PUT /api/variable HTTP/1.1\r\n" + host +
+             "Content-Type: application/json\r\nContent-Length: 2\r\n\r\n{}", 405, "GET and POST"},
+        {"a request from another site's page", "GET /events HTTP/1.1\r\n" + host +
+             "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Mode: no-cors\r\nSec-Fetch-Dest: image\r\n\r\n", 403, "another site"},
+    };
+    ticks(1);
+    const json before = get("/api/state");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Connection connection(port);
+        ASSERT_TRUE(connection.connected);
+        connection.send(c.request);
+        const std::string answer = connection.until_closed();
+        EXPECT_EQ(status_of(answer), c.status) << answer.substr(0, 200);
+        EXPECT_THAT(answer, HasSubstr(c.message));
+    }
+    EXPECT_EQ(get("/api/state"), before);
+}
+
+TEST_F(LiveServer, NoSiteMayShowThePageInAFrame) {
+    const httplib::Result page = client->Get("/");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->get_header_value("Content-Security-Policy"), "frame-ancestors 'none'");
+    EXPECT_EQ(page->get_header_value("X-Frame-Options"), "DENY");
+}
+
+TEST_F(LiveServer, AScenarioWithTextThatIsNoUtf8IsRefusedAndTheServerGoesOn) {
+    folder.write("scenarios/latin.scn", "fly to the m\xF6on\n");
+    const Answer answer = post("/api/scenario", {{"path", "latin.scn"}});
+    EXPECT_EQ(answer.status, 400);
+    ASSERT_TRUE(answer.body.is_object());
+    EXPECT_THAT(answer.body["error"].get<std::string>(), HasSubstr("latin.scn:1"));
+    ticks(1);
+}
+
+TEST_F(LiveServer, ThePageFliesOnlyScenarioFilesOfTheScenarioFoldersAndTellsNothingOfOthers) {
+    folder.write("secret.txt", "password: hunter2\n");
+    folder.write("scenarios/secret.scn", "password: hunter2\n");
+    folder.write("scenarios/large.scn", std::string(2 << 20, '#'));
+    std::filesystem::create_directories(folder.folder / "scenarios" / "sub.scn");
+    std::filesystem::create_symlink(folder.folder / "secret.txt", folder.folder / "scenarios" / "link.scn");
+    ASSERT_EQ(mkfifo((folder.folder / "scenarios" / "pipe.scn").c_str(), 0600), 0);
+    struct Case {
+        const char* what;
+        std::string path;
+        int         status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a file of the system",         "/etc/passwd",                                  403, "outside the scenario folders"},
+        {"the server's environment",     "/proc/self/environ",                           403, "outside the scenario folders"},
+        {"a way up out of the folder",   "../secret.txt",                                403, "outside the scenario folders"},
+        {"a file beside the folder",     (folder.folder / "secret.txt").string(),        403, "outside the scenario folders"},
+        {"a link out of the folder",     "link.scn",                                     403, "outside the scenario folders"},
+        {"a file outside that is not there", "/no/such/file.scn",                        403, "outside the scenario folders"},
+        {"a FIFO",                       "pipe.scn",                                     400, "not a regular file"},
+        {"a folder",                     "sub.scn",                                      400, "a folder"},
+        {"a file of megabytes",          "large.scn",                                    400, "larger than"},
+        {"a file that is no scenario",   "secret.scn",                                   400, "secret.scn:1: no scenario"},
+    };
+    ticks(1);
+    const json before = get("/api/state");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Answer answer = post("/api/scenario", {{"path", c.path}});
+        EXPECT_EQ(answer.status, c.status);
+        ASSERT_TRUE(answer.body.is_object());
+        const std::string error = answer.body["error"];
+        EXPECT_THAT(error, HasSubstr(c.message));
+        for (const char* secret : {"hunter2", "root:", "PATH="}) EXPECT_THAT(error, testing::Not(HasSubstr(secret)));
+    }
+    EXPECT_EQ(get("/api/state"), before);
 }
 
 TEST_F(LiveServer, PausedNothingRunsAndEachStepIsOneTick) {
@@ -275,7 +430,7 @@ TEST_F(LiveServer, APageThatDropsMidStreamLeavesTheServerServing) {
 }
 
 TEST_F(LiveServer, AScenarioFliesFromThePageAndItsTimelineIsSent) {
-    folder.write("power.scn", "panel live.cfg\nset on_ground 1\nrun 1\nclick BATTERYSW 12 45\n"
+    folder.write("scenarios/power.scn", "panel ../live.cfg\nset on_ground 1\nrun 1\nclick BATTERYSW 12 45\n"
                               "run until EMERWARN 2 lit within 5\n");
     httplib::Client events("127.0.0.1", port);
     std::string     stream;
@@ -286,11 +441,74 @@ TEST_F(LiveServer, AScenarioFliesFromThePageAndItsTimelineIsSent) {
         });
     });
     post("/api/pause", {{"paused", false}});
-    EXPECT_EQ(post("/api/scenario", {{"path", (folder.folder / "power.scn").string()}}).status, 202);
+    EXPECT_EQ(post("/api/scenario", {{"path", (folder.folder / "scenarios" / "power.scn").string()}}).status, 202);
     listener.join();
     EXPECT_THAT(stream, HasSubstr("line 5: reached after 1 tick"));
     EXPECT_EQ(get("/api/state")["flight"]["result"], "passed");
     EXPECT_EQ(count_keys("engine1_shutdown_command"), 1);  // the quadrant's start-up, once
+}
+
+// A window titled in Latin-1 is served, its title's bad byte replaced.
+TEST(LiveServerTitles, AWindowTitleThatIsNoUtf8IsShownWithItsByteReplaced) {
+    InFolder folder{"live-titles"};
+    folder.write("latin.cfg", "[Window Titles]\nWindow00=Caf\xE9\n[Window00]\nsize_mm=200,200\ngauge00=Vorlan!BATTERYSW, 10, 10\n");
+    serve::LiveServer server(serve::LiveOptions{.module = module_beside_program(), .panel = folder.folder / "latin.cfg"});
+    const int    port = server.bind("127.0.0.1", 0);
+    std::thread  host([&] { server.run(); });
+    httplib::Client events("127.0.0.1", port);
+    std::string  stream;
+    events.Get("/events", [&](const char* data, size_t length) {
+        stream.append(data, length);
+        return stream.find("event: status") == std::string::npos;
+    });
+    server.stop();
+    host.join();
+    EXPECT_THAT(stream, HasSubstr("\"title\":\"Caf\xEF\xBF\xBD\""));
+}
+
+// A server held to two streams and four connections at once, and to half a
+// second for a client to send its request.
+class LiveServerLimits : public LiveServer {
+    serve::ServerLimits limits() const override {
+        return {.connections = 4, .streams = 2, .request_time = std::chrono::milliseconds(500)};
+    }
+};
+
+TEST_F(LiveServerLimits, StreamsBeyondTheLimitAreAnswered503AndThePageAndCommandsStillAre) {
+    std::vector<std::unique_ptr<Connection>> streams;
+    for (int i = 0; i < 2; ++i) {
+        streams.push_back(std::make_unique<Connection>(port));
+        streams.back()->send("GET /events HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        char first[16];
+        ASSERT_GT(::recv(streams.back()->socket, first, sizeof first, 0), 0);  // its greeting
+    }
+    Connection third(port);
+    third.send("GET /events HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    const std::string refused = third.until_closed();
+    EXPECT_EQ(status_of(refused), 503);
+    EXPECT_THAT(refused, HasSubstr("every stream"));
+    EXPECT_EQ(client->Get("/")->status, 200);
+    EXPECT_EQ(post("/api/step", json::object()).status, 200);
+    EXPECT_EQ(get("/api/state")["pages"], 2);
+}
+
+TEST_F(LiveServerLimits, ClientsThatStallAreCutOffAndTheServerAnswersMeanwhile) {
+    std::vector<std::unique_ptr<Connection>> stalled;
+    for (int i = 0; i < 6; ++i) {
+        stalled.push_back(std::make_unique<Connection>(port));
+        stalled.back()->send("GET /api/state HTTP/1.1\r\nHo");  // and nothing more
+    }
+    // Every connection a thread serves stalls: the next is turned away at
+    // once, not left waiting.
+    Connection meanwhile(port);
+    meanwhile.send("GET /api/state HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(status_of(meanwhile.until_closed()), 503);
+    // Each stalled client is cut off (or turned away) without a request.
+    for (const auto& connection : stalled) {
+        const std::string answer = connection->until_closed();
+        EXPECT_TRUE(answer.empty() || status_of(answer) == 503) << answer;
+    }
+    EXPECT_EQ(get("/api/state")["pages"], 0);
 }
 
 #if VORLAN_HAVE_MIXER
@@ -305,12 +523,9 @@ int loudest(const std::string& stream) {
          at = stream.find("event: audio\ndata: ", at + 1)) {
         const size_t      from  = at + std::strlen("event: audio\ndata: ");
         const json        piece = json::parse(stream.substr(from, stream.find('\n', from) - from));
-        const std::string text  = piece["pcm"];
-        std::string       pcm(text.size(), '\0');
-        const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(pcm.data()),
-                                           reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-        for (int i = 0; i + 1 < length; i += 2)
-            loudest = std::max(loudest, std::abs(int(int16_t(uint8_t(pcm[size_t(i)]) | uint8_t(pcm[size_t(i) + 1]) << 8))));
+        const std::string pcm   = serve::from_base64(piece["pcm"].get<std::string>()).value();
+        for (size_t i = 0; i + 1 < pcm.size(); i += 2)
+            loudest = std::max(loudest, std::abs(int(int16_t(uint8_t(pcm[i]) | uint8_t(pcm[i + 1]) << 8))));
     }
     return loudest;
 }
