@@ -22,19 +22,26 @@ void Panel::act(const MouseArea& row, MousePoint point, uint32_t flags) {
     }
 }
 
+int Panel::row_at(const std::string& name, MousePoint point) const { return row_at(placement(name), point); }
+
+int Panel::row_at(PlacementId placement, MousePoint point) const {
+    const std::vector<const MouseArea*>& rows = placed(placement).clickable;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (hits(*rows[i], point)) return static_cast<int>(i + 1);
+    return 0;
+}
+
 bool Panel::press(const std::string& name, MousePoint point) { return press(placement(name), point); }
 
 bool Panel::press(PlacementId placement, MousePoint point, uint32_t flags) {
     release();
-    Placed& gauge = placed(placement);
+    const int number = row_at(placement, point);
+    if (number == 0) return false;
+    const MouseArea* row = placed(placement).clickable[static_cast<size_t>(number - 1)];
     Binding bound(*this);
-    for (const MouseArea* row : gauge.clickable) {
-        if (!hits(*row, point)) continue;
-        act(*row, point, flags);
-        held_ = Held{.row = row, .point = point};
-        return true;
-    }
-    return false;
+    act(*row, point, flags);
+    held_ = Held{.row = row, .point = point};
+    return true;
 }
 
 void Panel::move_to(MousePoint point) {

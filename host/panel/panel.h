@@ -102,6 +102,11 @@ class Panel {
     void move_to(MousePoint point);
     void release();
     static constexpr int repeat_frames = 3;
+    // The clickable row a press at point takes: its number among the
+    // gauge's clickable rows, from 1 in list order, or 0 for none. Rows are
+    // tested in list order and the first whose box holds the point wins.
+    int row_at(const std::string& name, MousePoint point) const;
+    int row_at(PlacementId placement, MousePoint point) const;
 
     // ------------------------------------------------------------ reading back
 
