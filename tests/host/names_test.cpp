@@ -148,7 +148,10 @@ TEST(Names, ElementNamesPointAtElementsTheGaugesHave) {
         SCOPED_TRACE(named.gauge + " " + named.name);
         EXPECT_TRUE(seen.insert({named.gauge, named.name}).second) << "a name given to two elements of one gauge";
         const GaugeHeader* gauge = module.find(named.gauge);
-        if (!gauge) continue;  // a gauge still to come
+        if (!gauge) {
+            ADD_FAILURE() << "the module has no gauge of that name";
+            continue;
+        }
         EXPECT_GE(named.number, 1);
         EXPECT_LE(static_cast<size_t>(named.number), read_records(*gauge).elements.size());
     }

@@ -216,7 +216,6 @@ TEST(NavController, ATuningClickReachesTheSimulatorAndShowsInTheWindows) {
 // and the deviation at 20, beyond capture; the selector is then brought to
 // RADIO AUTO by steps that keep the flag.
 TEST(ModeSelector, TheStepsThatLeaveOrEnterTheRadioModesClearTheGlideslopeCapture) {
-    if (!Panel().module().find("SPERRY_ADI")) GTEST_SKIP() << "SPERRY_ADI, which sets the capture flag, is not built";
     struct Case {
         int  from;
         bool toward_go_around;

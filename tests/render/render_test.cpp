@@ -97,7 +97,7 @@ TEST_P(NeedleTips, TheDrawnNeedlePointsAtTheTablePointItsValueNames) {
     const NeedleCase& c = GetParam();
     Panel             probe;
     probe.place(c.gauge);
-    if (probe.element_count(c.gauge) < c.element) GTEST_SKIP() << c.gauge << " has no element " << c.element;
+    ASSERT_GE(probe.element_count(c.gauge), c.element) << c.gauge << " has no element " << c.element;
     const ElementRecord needle = probe.records(c.gauge).elements[size_t(c.element - 1)];
     ASSERT_EQ(needle.kind, KIND_NEEDLE);
     ASSERT_FALSE(needle.table.empty());
