@@ -62,8 +62,8 @@ constexpr CommandInfo COMMANDS[] = {
      .takes_set    = false,
      .takes_gauges = true},
     {.name         = "run",
-     .synopsis     = "run [--module FILE] [--panel CFG] [--frames N] [--set ID=VALUE]... [--wav FILE] GAUGE...\n"
-                     "       panelhost run [--module FILE] [--panel CFG] [--pictures DIR] [--set ID=VALUE]... [--wav FILE] SCENARIO",
+     .synopsis     = "run [--module FILE] [--panel CFG] [--frames N] [--set|--hold ID=VALUE]... [--wav FILE] GAUGE...\n"
+                     "       panelhost run [--module FILE] [--panel CFG] [--pictures DIR] [--set|--hold ID=VALUE]... [--wav FILE] SCENARIO",
      .summary      = "place gauges and run frames, or fly a scenario",
      .description  = "With gauge names: places the gauges of the panel configuration, if one is\n"
                      "given, then the gauges named, in that order (a gauge placed twice is labelled\n"
@@ -101,7 +101,7 @@ constexpr CommandInfo COMMANDS[] = {
      .takes_gauges = false,
      .takes_wav    = true},
     {.name         = "render",
-     .synopsis     = "render [--module FILE] [--frames N] [--set ID=VALUE]... (GAUGE | --panel FILE.cfg) -o FILE.png",
+     .synopsis     = "render [--module FILE] [--frames N] [--set|--hold ID=VALUE]... (GAUGE | --panel FILE.cfg) -o FILE.png",
      .summary      = "a picture of a gauge, or of a panel configuration's gauges",
      .description  = "Places the gauge (or every gauge of a panel configuration, at its place and\n"
                      "size, each window below the one before), sets the variables, starts the panel,\n"
@@ -112,7 +112,7 @@ constexpr CommandInfo COMMANDS[] = {
      .takes_output = true,
      .takes_panel  = true},
     {.name         = "sheet",
-     .synopsis     = "sheet [--module FILE] [--frames N] [--set ID=VALUE]... -o FILE.png",
+     .synopsis     = "sheet [--module FILE] [--frames N] [--set|--hold ID=VALUE]... -o FILE.png",
      .summary      = "a contact sheet of every gauge of the module",
      .description  = "Places every gauge of the module's table on one panel, sets the simulator to a\n"
                      "state that shows their moving parts (power on, engines running, climbing at\n"
@@ -125,13 +125,14 @@ constexpr CommandInfo COMMANDS[] = {
      .takes_output = true,
      .frames       = 90},
     {.name         = "names",
-     .synopsis     = "names [variables|events|elements] [WORD]...",
-     .summary      = "the names of variables, key events and elements",
+     .synopsis     = "names [variables|events|elements|sounds] [WORD]...",
+     .summary      = "the names of variables, key events, elements and sounds",
      .description  = "Lists the names that command lines, scenarios and every printed line use for\n"
-                     "the simulator variables (with their units) and key events (with what their\n"
-                     "value carries) that the module uses, and for the elements of its gauges.\n"
-                     "'variables', 'events' or 'elements' lists one kind alone; any other word\n"
-                     "keeps the names, or the gauges, that hold it.\n",
+                     "the simulator variables (with their units, and the units a value may also be\n"
+                     "written in: 250kt, 400C) and key events (with what their value carries) that\n"
+                     "the module uses, for the elements of its gauges and for the wave files it\n"
+                     "plays. 'variables', 'events', 'elements' or 'sounds' lists one kind alone; any\n"
+                     "other word keeps the names, or the gauges, that hold it.\n",
      .takes_frames = false,
      .takes_set    = false,
      .takes_gauges = false,
@@ -166,7 +167,7 @@ constexpr CommandInfo COMMANDS[] = {
      .takes_gauges = false,
      .takes_timing = true},
     {.name         = "serve",
-     .synopsis     = "serve [--module FILE] [--panel FILE.cfg] [--set ID=VALUE]... [--scenarios DIR]... [--port N] [--address A]",
+     .synopsis     = "serve [--module FILE] [--panel FILE.cfg] [--set|--hold ID=VALUE]... [--scenarios DIR]... [--port N] [--address A]",
      .summary      = "the panel live in a browser: clickable, with its sounds",
      .description  = "Runs the panel (the default cockpit, or the configuration --panel names) at 18\n"
                      "ticks a second, on the ground, and serves a page that shows it live: click,\n"
@@ -220,7 +221,12 @@ void print_options(std::ostream& out, const CommandInfo& command) {
         out << "  --set ID=VALUE  a simulator variable's value before the start, as often as needed:\n"
             << "                  ID a name (battery_master; panelhost names lists them) or an id\n"
             << "                  in decimal or in hex with 0x (0x16C), VALUE a finite decimal\n"
-            << "                  number (1, 0.5, -2e3)\n";
+            << "                  number in the simulator's own units (1, 0.5, -2e3) or with a unit\n"
+            << "                  the variable takes (indicated_airspeed=250kt, altitude=12345ft,\n"
+            << "                  engine3_egt=400C, mach_number=0.62M, vertical_speed=-800fpm,\n"
+            << "                  com1_frequency=121.50MHz or its BCD code 0x2150)\n"
+            << "  --hold ID=VALUE the same, and held there: the simulator's models and its answers\n"
+            << "                  to key events leave it as it is\n";
     if (command.takes_output) out << "  -o FILE.png     the picture to write (required)\n";
     if (command.takes_panel && !command.takes_scenario && !command.listens)
         out << "  --panel FILE    a panel configuration whose gauges to draw, in place of a GAUGE\n";
@@ -316,16 +322,17 @@ uint32_t parse_variable_id(const std::string& text) {
     throw UsageError(why);
 }
 
+void apply_settings(const Options& options, Sim& sim) {
+    for (const auto& [id, value] : options.sets) sim.set_by_hand(id, value);
+    for (const auto& [id, value] : options.holds) sim.hold(id, value);
+}
+
 bool is_scenario_file(const std::string& arg) { return arg.find_first_of("./\\") != std::string::npos; }
 
-double parse_value(const std::string& text) {
-    double     value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || end != text.data() + text.size() || error == std::errc::invalid_argument)
-        throw UsageError("'" + text + "' is not a decimal number (try 1, 0.5 or -2e3)");
-    if (error == std::errc::result_out_of_range || !std::isfinite(value))
-        throw UsageError("'" + text + "' is not a finite number: the simulator's variables hold finite values");
-    return value;
+double parse_value(uint32_t variable, const std::string& text) {
+    std::string why;
+    if (const std::optional<double> value = names::parse_value(variable, text, why)) return *value;
+    throw UsageError(why);
 }
 
 int parse_count(const std::string& option, const std::string& text, int lowest, int highest) {
@@ -453,13 +460,15 @@ Options parse(const std::vector<std::string>& args) {
             if (min_time_given) throw UsageError("--min-time is given twice");
             min_time_given      = true;
             options.min_seconds = parse_min_seconds(next());
-        } else if (arg == "--set" && command->takes_set) {
+        } else if ((arg == "--set" || arg == "--hold") && command->takes_set) {
             const std::string assignment = next();
             const size_t      equals     = assignment.find('=');
             if (equals == std::string::npos)
-                throw UsageError("--set takes ID=VALUE (as in battery_master=1 or 0x16C=1), not '" + assignment + "'");
-            options.sets.push_back(
-                {parse_variable_id(assignment.substr(0, equals)), parse_value(assignment.substr(equals + 1))});
+                throw UsageError(arg + " takes ID=VALUE (as in battery_master=1 or 0x16C=1), not '" + assignment + "'");
+            const uint32_t id = parse_variable_id(assignment.substr(0, equals));
+            if (arg == "--hold" && id == VAR_TICK)
+                throw UsageError("--hold: the tick counter is the host's clock, and is not held");
+            (arg == "--set" ? options.sets : options.holds).push_back({id, parse_value(id, assignment.substr(equals + 1))});
         } else if ((arg == "-o" || arg == "--output") && command->takes_output) {
             name_once(output_given, options.output, "file name");
         } else if (command->validates && arg == "--seed") {
@@ -552,8 +561,8 @@ int panelhost(const std::vector<std::string>& args, std::ostream& out, std::ostr
     try {
         if (options.command == "list") return list(options, out);
         if (options.command == "dump") return dump(options, out);
-        if (options.command == "run") return options.scenario.empty() ? run(options, out) : fly(options, out, err);
-        if (options.command == "render") return render(options, out);
+        if (options.command == "run") return options.scenario.empty() ? run(options, out, err) : fly(options, out, err);
+        if (options.command == "render") return render(options, out, err);
         if (options.command == "sheet") return sheet(options, out);
         if (options.command == "names") return names(options, out);
         if (options.command == "validate") return validate(options, out);

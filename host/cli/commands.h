@@ -14,6 +14,7 @@
 
 namespace vorlan {
 class Panel;
+class Sim;
 }
 
 namespace vorlan::cli {
@@ -35,6 +36,7 @@ struct Options {
     std::filesystem::path                    module;
     int                                      frames = 3;
     std::vector<std::pair<uint32_t, double>> sets;
+    std::vector<std::pair<uint32_t, double>> holds;  // --hold: set, and held against the models
     std::vector<std::string>                 gauges;
     std::filesystem::path                    output;    // render, sheet: the PNG file
     std::optional<std::filesystem::path>     panel;     // run, render: a panel configuration
@@ -74,10 +76,11 @@ Options parse(const std::vector<std::string>& args);
 // The numbers a command line gives, each refused with a UsageError that
 // says why: a variable by its name (battery_master) or its id in decimal or
 // in hex with 0x (a leading zero, as in 0554, is refused rather than read as
-// octal); a value as a finite decimal number; a frame count as a whole
-// decimal number.
+// octal); a value for it as a finite decimal number in the simulator's
+// units, or with a unit it takes (host/names/units.h); a frame count as a
+// whole decimal number.
 uint32_t parse_variable_id(const std::string& text);
-double   parse_value(const std::string& text);
+double   parse_value(uint32_t variable, const std::string& text);
 int      parse_frames(const std::string& text);
 // bench: a count of runs, a whole decimal number from 1 to MAX_REPETITIONS;
 // a time in seconds, a decimal number above 0 up to MAX_MIN_SECONDS.
@@ -134,9 +137,10 @@ class TrackWriter {
 
 int list(const Options& options, std::ostream& out);
 int dump(const Options& options, std::ostream& out);
-int run(const Options& options, std::ostream& out);
+// run and render warn to err of gauges placed without the power that CLOCK gives.
+int run(const Options& options, std::ostream& out, std::ostream& err);
 int demo(const Options& options, std::ostream& out);
-int render(const Options& options, std::ostream& out);
+int render(const Options& options, std::ostream& out, std::ostream& err);
 int sheet(const Options& options, std::ostream& out);
 int names(const Options& options, std::ostream& out);
 // run with a scenario file: its exit status, its errors to err.
@@ -146,6 +150,9 @@ int validate(const Options& options, std::ostream& out);
 int bench(const Options& options, std::ostream& out, std::ostream& err);
 // Runs until interrupted; the address it serves at goes to out.
 int serve(const Options& options, std::ostream& out, std::ostream& err);
+
+// Puts the command line's --set and then its --hold values in the simulator.
+void apply_settings(const Options& options, Sim& sim);
 
 // printf into a string.
 #if defined(__MINGW32__)

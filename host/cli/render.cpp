@@ -4,6 +4,7 @@
 #include "host/cli/cli.h"
 #include "host/cli/commands.h"
 #include "host/config/panel_config.h"
+#include "host/config/power_source.h"
 #include "host/panel/panel.h"
 #if VORLAN_HAVE_RENDER
 #include "host/render/render.h"
@@ -15,7 +16,7 @@ namespace {
 #if VORLAN_HAVE_RENDER
 
 void start_with(Panel& panel, const Options& options) {
-    for (const auto& [id, value] : options.sets) panel.sim().set(id, value);
+    apply_settings(options, panel.sim());
     panel.start();
     panel.frame(options.frames);
 }
@@ -66,7 +67,7 @@ void set_sheet_state(Panel& panel) {
 
 }  // namespace
 
-int render(const Options& options, std::ostream& out) {
+int render(const Options& options, std::ostream& out, std::ostream& err) {
 #if VORLAN_HAVE_RENDER
     Panel panel(options.module);
     if (options.panel) {
@@ -74,18 +75,25 @@ int render(const Options& options, std::ostream& out) {
             config::place(panel, config::read_panel_config(*options.panel, config::gauge_names(panel.module())));
         const size_t placed = panel.placements().size();
         if (placed == 0) throw PanelError(options.panel->string() + ": its windows place no gauge");
+        const std::string warning =
+            config::power_warning(panel, "add CLOCK to the panel configuration (its gauge00, as panels/cockpit.cfg has it)");
+        if (!warning.empty()) err << "panelhost: " << warning << "\n";
         start_with(panel, options);
         render::write_png(render::render_panel(panel), options.output);
         out << "render: " << placed << " gauges of " << windows.size() << " windows in " << options.output.string() << "\n";
         return EXIT_OK;
     }
     const PlacementId id = panel.place(options.gauges.front());
+    const std::string warning = config::power_warning(
+        panel, "render draws one gauge, so draw it from a panel configuration that places CLOCK with it (render "
+               "--panel FILE.cfg), or see it powered with panelhost run CLOCK " + options.gauges.front());
+    if (!warning.empty()) err << "panelhost: " << warning << "\n";
     start_with(panel, options);
     render::write_png(render::render_gauge(panel, id), options.output);
     out << "render: " << options.gauges.front() << " after " << options.frames << " frames in " << options.output.string() << "\n";
     return EXIT_OK;
 #else
-    (void)options, (void)out;
+    (void)options, (void)out, (void)err;
     throw std::runtime_error("this build has no renderer (it needs Cairo; the native panelhost draws)");
 #endif
 }
@@ -96,7 +104,7 @@ int sheet(const Options& options, std::ostream& out) {
     std::vector<PlacementId> ids;
     for (GaugeHeader* gauge : panel.module().gauges()) ids.push_back(panel.place(std::string(gauge->name)));
     set_sheet_state(panel);
-    for (const auto& [id, value] : options.sets) panel.sim().set(id, value);
+    apply_settings(options, panel.sim());
     panel.start();
     panel.frame(options.frames);
     std::vector<render::Labelled> pictures;

@@ -7,6 +7,7 @@
 #include "host/cli/cli.h"
 #include "host/cli/commands.h"
 #include "host/config/panel_config.h"
+#include "host/config/power_source.h"
 #include "host/names/names.h"
 #include "host/panel/panel.h"
 #include "host/scenario/runner.h"
@@ -135,14 +136,20 @@ class Trace {
 
 }  // namespace
 
-int run(const Options& options, std::ostream& out) {
+int run(const Options& options, std::ostream& out, std::ostream& err) {
     TrackWriter track(options);
     Panel       panel(options.module);
     track.attach(panel);
-    for (const auto& [id, value] : options.sets) panel.sim().set(id, value);
+    apply_settings(options, panel.sim());
     if (options.panel) config::place(panel, config::read_panel_config(*options.panel, config::gauge_names(panel.module())));
     for (const std::string& name : options.gauges) panel.place(name);
     const std::vector<PlacementView> placements = panel.placements();
+    std::string                      gauges;
+    for (const PlacementView& placement : placements) gauges += " " + placement.name;
+    const std::string warning = config::power_warning(
+        panel, options.panel ? "add CLOCK to the panel configuration (its gauge00, as panels/cockpit.cfg has it)"
+                             : "place CLOCK too, first: panelhost run CLOCK" + gauges);
+    if (!warning.empty()) err << "panelhost: " << warning << "\n";
 
     out << "start\n";
     panel.start();
@@ -186,6 +193,7 @@ int fly(const Options& options, std::ostream& out, std::ostream& err) {
     scenario::RunOptions flight{.module         = options.module,
                                 .panel          = options.panel,
                                 .sets           = options.sets,
+                                .holds          = options.holds,
                                 .progress       = options.terminal,
                                 .progress_after = std::chrono::milliseconds(200),
                                 .snapshot       = snapshot};

@@ -5,6 +5,8 @@
 
 #include "host/cli/cli.h"
 #include "host/cli/commands.h"
+#include "host/config/panel_config.h"
+#include "host/config/power_source.h"
 #include "host/loader/module.h"
 #if VORLAN_HAVE_SERVE
 #include "host/serve/server.h"
@@ -47,9 +49,8 @@ extern "C" void request_stop(int) { stop_requested = 1; }
 
 int serve(const Options& options, std::ostream& out, std::ostream& err) {
 #if VORLAN_HAVE_SERVE
-    (void)err;
     serve::LiveOptions live{.module = options.module, .panel = options.panel ? *options.panel : default_panel(),
-                            .sets = options.sets};
+                            .sets = options.sets, .holds = options.holds};
     live.scenario_folders = options.scenario_folders.empty() ? default_scenario_folders() : options.scenario_folders;
     for (const std::filesystem::path& folder : live.scenario_folders) {
         std::error_code ec;
@@ -65,6 +66,13 @@ int serve(const Options& options, std::ostream& out, std::ostream& err) {
         throw InputError("no sound pack in " + sounds.string() + ": there is no " + (sounds / "Sound").string());
 
     serve::LiveServer server(live);
+    std::vector<std::string> placed;
+    for (const config::Window& window :
+         config::read_panel_config(live.panel, config::gauge_names(Module(options.module))).windows)
+        for (const config::GaugeLine& gauge : window.gauges) placed.push_back(gauge.name);
+    const std::string warning =
+        config::power_warning(placed, "add CLOCK to the panel configuration (its gauge00, as panels/cockpit.cfg has it)");
+    if (!warning.empty()) err << "panelhost: " << warning << "\n";
     int port = 0;
     try {
         port = server.bind(options.address, options.port);

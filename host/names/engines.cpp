@@ -9,23 +9,23 @@ namespace {
 
 // clang-format off
 constexpr VariableRow kVariables[] = {
-    {.name = "engine#_fuel_lever",         .id = engines(0x82, 0xA5, 0xC8, 0xEB),     .unit = "the simulator's lever: above 12000 open"},
-    {.name = "engine#_egt",                .id = engines(0x90, 0xB3, 0xD6, 0xF9),     .unit = "the simulator's units: (value - 95) / 19.05 degrees C"},
-    {.name = "engine#_egt_needle_source",  .id = engines(0x277, 0x28A, 0x29D, 0x2B0), .unit = "the EGT needle's own variable, read by the host, not used"},
-    {.name = "engine#_fuel_flow",          .id = engines(0x27E, 0x291, 0x2A4, 0x2B7), .unit = "pounds per hour"},
-    {.name = "engine#_oil_pressure",       .id = engines(0x94, 0xB7, 0xDA, 0xFD),     .unit = "the simulator's units: below 3500 lights the lamp"},
+    {.name = "engine#_fuel_lever",        .id = engines(0x82, 0xA5, 0xC8, 0xEB),                                          .unit = "the simulator's lever: above 12000 open"},
+    {.name = "engine#_egt",               .id = engines(0x90, 0xB3, 0xD6, 0xF9),     .measure = Measure::egt_units,       .unit = "the simulator's units: (value - 95) / 19.05 degrees C"},
+    {.name = "engine#_egt_needle_source", .id = engines(0x277, 0x28A, 0x29D, 0x2B0),                                      .unit = "the EGT needle's own variable, read by the host, not used"},
+    {.name = "engine#_fuel_flow",         .id = engines(0x27E, 0x291, 0x2A4, 0x2B7), .measure = Measure::pounds_per_hour, .unit = "pounds per hour"},
+    {.name = "engine#_oil_pressure",      .id = engines(0x94, 0xB7, 0xDA, 0xFD),     .measure = Measure::oil_units,       .unit = "the simulator's units, psi x 144 in the stand-in: below 3500 (24.3 psi) lights the lamp"},
     // The N2 units pointers' own variables, read by the host and not used;
     // engine 4's is its N2.
-    {.name = "engine1_n2_units_source",    .id = one(0x87),  .unit = "read by the host, not used"},
-    {.name = "engine2_n2_units_source",    .id = one(0xAA),  .unit = "read by the host, not used"},
-    {.name = "engine3_n2_units_source",    .id = one(0xCD),  .unit = "read by the host, not used"},
-    {.name = "spoilers_armed",             .id = one(0x144), .unit = "exactly 1.0 armed"},
-    {.name = "longitudinal_trim",          .id = one(0x30F), .unit = "the trim wheel's and pointer's position"},
-    {.name = "simulation_rate",            .id = one(0x150), .unit = "multiplier, truncated"},
-    {.name = "fuel_tank1_quantity",        .id = one(0x12F), .unit = "gallons"},
-    {.name = "fuel_tank2_quantity",        .id = one(0x130), .unit = "gallons"},
-    {.name = "fuel_tank3_quantity",        .id = one(0x131), .unit = "gallons"},
-    {.name = "fuel_weight",                .id = one(0x132), .unit = "pounds per gallon"},
+    {.name = "engine1_n2_units_source",   .id = one(0x87),                                                                .unit = "read by the host, not used"},
+    {.name = "engine2_n2_units_source",   .id = one(0xAA),                                                                .unit = "read by the host, not used"},
+    {.name = "engine3_n2_units_source",   .id = one(0xCD),                                                                .unit = "read by the host, not used"},
+    {.name = "spoilers_armed",            .id = one(0x144),                                                               .unit = "exactly 1.0 armed"},
+    {.name = "longitudinal_trim",         .id = one(0x30F),                                                               .unit = "the trim wheel's and pointer's position"},
+    {.name = "simulation_rate",           .id = one(0x150),                                                               .unit = "multiplier, truncated"},
+    {.name = "fuel_tank1_quantity",       .id = one(0x12F),                          .measure = Measure::gallons,         .unit = "gallons"},
+    {.name = "fuel_tank2_quantity",       .id = one(0x130),                          .measure = Measure::gallons,         .unit = "gallons"},
+    {.name = "fuel_tank3_quantity",       .id = one(0x131),                          .measure = Measure::gallons,         .unit = "gallons"},
+    {.name = "fuel_weight",               .id = one(0x132),                                                               .unit = "pounds per gallon"},
 };
 
 constexpr EventRow kEvents[] = {

@@ -8,18 +8,18 @@ namespace {
 
 // clang-format off
 constexpr VariableRow kVariables[] = {
-    {.name = "speed_reference",          .id = one(0x74),  .unit = "knots, the ZEVO_ASI bug"},
-    {.name = "outside_air_temperature",  .id = one(0x155), .unit = "degrees C"},
-    {.name = "localizer_flag",           .id = one(0x2B),  .unit = "the ADI LOC flag shows at exactly 1.0"},
-    {.name = "glideslope_flag",          .id = one(0x2C),  .unit = "the ADI GS flag's own variable, not used"},
-    {.name = "inclinometer",             .id = one(0x45),  .unit = "ball position"},
-    {.name = "baro_setting_millibars",   .id = one(0x4B),  .unit = "millibars, four digits (1013.2)"},
-    {.name = "baro_setting_inches_hg",   .id = one(0x4C),  .unit = "inches of mercury (29.92)"},
-    {.name = "marker_beacon",            .id = one(0x162), .unit = "0 none, 1 outer (blue), 2 middle (amber), 3 inner (white)"},
-    {.name = "nav1_to_from",             .id = one(0x355), .unit = "0 none, above 0 TO, below 0 FROM"},
-    {.name = "bearing_single_pointer",   .id = one(0x27),  .unit = "degrees from the nose"},
-    {.name = "bearing_double_pointer",   .id = one(0x3B),  .unit = "degrees from the nose"},
-    {.name = "bearing_third",            .id = one(0x226), .unit = "degrees from the nose, for the RMI selector"},
+    {.name = "speed_reference",         .id = one(0x74),  .measure = Measure::knots,     .unit = "knots, the ZEVO_ASI bug"},
+    {.name = "outside_air_temperature", .id = one(0x155), .measure = Measure::celsius,   .unit = "degrees C"},
+    {.name = "localizer_flag",          .id = one(0x2B),                                 .unit = "the ADI LOC flag shows at exactly 1.0"},
+    {.name = "glideslope_flag",         .id = one(0x2C),                                 .unit = "the ADI GS flag's own variable, not used"},
+    {.name = "inclinometer",            .id = one(0x45),                                 .unit = "ball position"},
+    {.name = "baro_setting_millibars",  .id = one(0x4B),  .measure = Measure::millibars, .unit = "millibars, four digits (1013.2)"},
+    {.name = "baro_setting_inches_hg",  .id = one(0x4C),  .measure = Measure::inches_hg, .unit = "inches of mercury (29.92)"},
+    {.name = "marker_beacon",           .id = one(0x162),                                .unit = "0 none, 1 outer (blue), 2 middle (amber), 3 inner (white)"},
+    {.name = "nav1_to_from",            .id = one(0x355),                                .unit = "0 none, above 0 TO, below 0 FROM"},
+    {.name = "bearing_single_pointer",  .id = one(0x27),  .measure = Measure::degrees,   .unit = "degrees from the nose"},
+    {.name = "bearing_double_pointer",  .id = one(0x3B),  .measure = Measure::degrees,   .unit = "degrees from the nose"},
+    {.name = "bearing_third",           .id = one(0x226), .measure = Measure::degrees,   .unit = "degrees from the nose, for the RMI selector"},
 };
 
 constexpr EventRow kEvents[] = {

@@ -7,12 +7,12 @@ namespace {
 
 // clang-format off
 constexpr VariableRow kVariables[] = {
-    {.name = "landing_light",         .id = one(0xE),   .unit = "0.0 off, above 0.0 on"},
-    {.name = "landing_light_second",  .id = one(0x365), .unit = "0.0 off, else on"},
-    {.name = "anticollision_light",   .id = one(0x170), .unit = "0.0 off, else on"},
-    {.name = "taxi_light",            .id = one(0x171), .unit = "0.0 off, above 0.0 on"},
-    {.name = "nav_lights",            .id = one(0x26B), .unit = "0.0 off, else on"},
-    {.name = "wing_lights",           .id = one(0x26D), .unit = "0.0 off, exactly 1.0 on"},
+    {.name = "landing_light",        .id = one(0xE),   .unit = "0.0 off, above 0.0 on"},
+    {.name = "landing_light_second", .id = one(0x365), .unit = "0.0 off, else on"},
+    {.name = "anticollision_light",  .id = one(0x170), .unit = "0.0 off, else on"},
+    {.name = "taxi_light",           .id = one(0x171), .unit = "0.0 off, above 0.0 on"},
+    {.name = "nav_lights",           .id = one(0x26B), .unit = "0.0 off, else on"},
+    {.name = "wing_lights",          .id = one(0x26D), .unit = "0.0 off, exactly 1.0 on"},
 };
 
 constexpr EventRow kEvents[] = {

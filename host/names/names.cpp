@@ -21,6 +21,8 @@ std::string with_engine(std::string_view text, int engine) {
 // The note a row carries: a variable's unit, an event's value.
 std::string row_note(const VariableRow& row) { return row.unit; }
 std::string row_note(const EventRow& row) { return row.value; }
+Measure     row_measure(const VariableRow& row) { return row.measure; }
+Measure     row_measure(const EventRow&) { return Measure::plain; }
 
 bool per_engine(std::string_view text) { return text.find('#') != std::string_view::npos; }
 
@@ -53,7 +55,11 @@ Index build(std::span<const Row> (*rows_of)(const AreaNames&)) {
     for (const AreaNames& area : areas())
         for (const Row& row : rows_of(area))
             expand(row, [&](std::string name, uint32_t id) {
-                index.list.push_back({.id = id, .name = std::move(name), .note = row_note(row), .area = area.area});
+                index.list.push_back({.id      = id,
+                                       .name    = std::move(name),
+                                       .note    = row_note(row),
+                                       .area    = area.area,
+                                       .measure = row_measure(row)});
             });
     std::sort(index.list.begin(), index.list.end(), [](const Named& a, const Named& b) { return a.id < b.id; });
     for (size_t i = 0; i < index.list.size(); ++i) {

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "host/names/units.h"
+
 namespace vorlan::names {
 
 // ---------------------------------------------------------------- the tables
@@ -31,10 +33,12 @@ constexpr Ids engines(uint32_t engine1, uint32_t engine2, uint32_t engine3, uint
     return {{engine1, engine2, engine3, engine4}, 4};
 }
 
-// A simulator variable and the unit the module reads it in.
+// A simulator variable, the unit the module reads it in, and what it
+// measures: the units a person may write its values in (host/names/units.h).
 struct VariableRow {
     const char* name;
     Ids         id;
+    Measure     measure = Measure::plain;
     const char* unit;
 };
 
@@ -83,6 +87,7 @@ struct Named {
     std::string name;
     std::string note;
     std::string area;
+    Measure     measure = Measure::plain;  // a variable's
 };
 
 const Named* variable(uint32_t id);

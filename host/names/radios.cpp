@@ -8,13 +8,13 @@ namespace {
 
 // clang-format off
 constexpr VariableRow kVariables[] = {
-    {.name = "com1_frequency",          .id = one(0x17), .unit = "BCD, four digits without the leading 1 (118.00 MHz is 0x1800)"},
-    {.name = "nav1_frequency",          .id = one(0x18), .unit = "BCD, four digits without the leading 1 (110.90 MHz is 0x1090)"},
-    {.name = "nav2_frequency",          .id = one(0x1B), .unit = "BCD, four digits without the leading 1"},
-    {.name = "nav2_course",             .id = one(0x36), .unit = "degrees"},
-    {.name = "adf_frequency",           .id = one(0x10), .unit = "BCD hundreds, tens and units of kHz"},
-    {.name = "adf_frequency_extension", .id = one(0x12), .unit = "BCD thousands of kHz (third nibble) and tenths (lowest)"},
-    {.name = "transponder_code",        .id = one(0x26), .unit = "BCD, four digits"},
+    {.name = "com1_frequency",          .id = one(0x17), .measure = Measure::bcd_mhz,  .unit = "BCD, four digits without the leading 1 (118.00 MHz is 0x1800)"},
+    {.name = "nav1_frequency",          .id = one(0x18), .measure = Measure::bcd_mhz,  .unit = "BCD, four digits without the leading 1 (110.90 MHz is 0x1090)"},
+    {.name = "nav2_frequency",          .id = one(0x1B), .measure = Measure::bcd_mhz,  .unit = "BCD, four digits without the leading 1"},
+    {.name = "nav2_course",             .id = one(0x36), .measure = Measure::degrees,  .unit = "degrees"},
+    {.name = "adf_frequency",           .id = one(0x10), .measure = Measure::bcd_khz,  .unit = "BCD hundreds, tens and units of kHz"},
+    {.name = "adf_frequency_extension", .id = one(0x12), .measure = Measure::bcd_code, .unit = "BCD thousands of kHz (third nibble) and tenths (lowest)"},
+    {.name = "transponder_code",        .id = one(0x26), .measure = Measure::bcd_code, .unit = "BCD, four digits"},
 };
 
 constexpr EventRow kEvents[] = {

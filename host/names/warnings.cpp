@@ -9,8 +9,8 @@ namespace {
 
 // clang-format off
 constexpr VariableRow kVariables[] = {
-    {.name = "radio_height",  .id = one(0x266), .unit = "metres (x 3.28: the feet the radio altimeter shows)"},
-    {.name = "trim_position", .id = one(0x13E), .unit = "its whole part is what the trim sound compares"},
+    {.name = "radio_height",  .id = one(0x266), .measure = Measure::radio_metres, .unit = "metres (x 3.28: the feet the radio altimeter shows)"},
+    {.name = "trim_position", .id = one(0x13E),                                   .unit = "its whole part is what the trim sound compares"},
 };
 
 constexpr ElementRow kElements[] = {

@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <algorithm>
 
+#include "host/config/power_source.h"
 #include "host/names/names.h"
+#include "host/names/sounds.h"
 #include "host/scenario/script.h"
 #include "host/scenario/timeline.h"
 #include "host/sim/key_events.h"
@@ -56,11 +59,19 @@ class Flight {
     Flight(Script script, const RunOptions& options, std::ostream& out)
         : script_(std::move(script)), options_(options), panel_(options.module), timeline_(out) {}
 
-    // Builds the panel and checks every reference of the scenario; the
-    // errors, if any. Nothing runs yet.
-    std::vector<std::string> build();
+    // Builds the panel and checks every reference of the scenario, adding
+    // what is wrong to errors. Nothing runs yet.
+    void build(std::vector<LineError>& errors);
     // Flies the scenario; the exit status.
     int fly();
+    // What the user should be told of gauges placed without the power that
+    // CLOCK gives, or "".
+    std::string power_warning() const {
+        return config::power_warning(panel_, options_.panel || panel_line()
+                                                 ? "add CLOCK to the panel configuration (its gauge00, as "
+                                                   "panels/cockpit.cfg has it)"
+                                                 : "add a line 'place CLOCK' before the other place lines");
+    }
 
   private:
     std::string where(const Command& c) const { return script_.file + ":" + std::to_string(c.line); }
@@ -124,36 +135,43 @@ std::filesystem::path Flight::panel_file() const {
     return {};
 }
 
-std::vector<std::string> Flight::build() {
-    std::vector<std::string> errors;
+void Flight::build(std::vector<LineError>& errors) {
+    auto error_at = [&](const Command& c, const std::string& why) { errors.push_back({c.line, where(c) + ": " + why}); };
     const std::filesystem::path panel = panel_file();
     if (!panel.empty()) {
         try {
             windows_ = config::place(panel_, config::read_panel_config(panel, config::gauge_names(panel_.module())));
         } catch (const config::ConfigError& error) {
             // A panel line naming a file that is not there to read: the
-            // line is at fault, and the error names it too.
+            // line is at fault, and the error names it too. Without its
+            // panel nothing else of the scenario can be looked for.
             const Command* line = panel_line();
             const bool unread = error.errors.size() == 1 &&
                                 error.errors.front().find(": cannot read the panel configuration: ") != std::string::npos;
-            if (line && unread) return {where(*line) + ": " + error.errors.front()};
-            return error.errors;
+            if (line && unread) {
+                error_at(*line, error.errors.front());
+                return;
+            }
+            for (const std::string& text : error.errors) errors.push_back({0, text});
+            return;
         }
     }
     for (const Command& c : script_.commands) {
         if (c.kind != Command::place) continue;
         if (!panel_.module().find(c.gauge)) {
             const std::string nearest = names::nearest_of(c.gauge, config::gauge_names(panel_.module()));
-            errors.push_back(where(c) + ": no gauge named '" + c.gauge + "' in Vorlan" +
-                             (nearest.empty() ? " (panelhost list shows them)" : "; did you mean " + nearest + "?"));
+            error_at(c, "no gauge named '" + c.gauge + "' in Vorlan" +
+                            (nearest.empty() ? " (panelhost list shows them)" : "; did you mean " + nearest + "?"));
             continue;
         }
         panel_.place(c.gauge, c.x, c.y, c.width, c.height);
     }
     const std::vector<PlacementView> placements = panel_.placements();
-    if (placements.empty() && errors.empty())
-        return {script_.file + ": no gauges to fly: give the scenario a panel line or place lines, or run it with "
-                               "--panel FILE"};
+    if (placements.empty() && errors.empty()) {
+        errors.push_back({0, script_.file + ": no gauges to fly: give the scenario a panel line or place lines, or run "
+                                            "it with --panel FILE"});
+        return;
+    }
 
     for (const PlacementView& placement : placements) {
         labels_[placement.label] = placement.id;
@@ -169,19 +187,35 @@ std::vector<std::string> Flight::build() {
         }
     }
 
-    // Every label and element the commands name.
+    // Every label and element the commands name, every sound file, and what
+    // each release line lets go of.
     auto placement_of = [&](const Command& c, const std::string& label) -> const PlacementView* {
         for (const PlacementView& placement : placements)
             if (placement.label == label) return &placement;
         std::string known;
         for (const PlacementView& placement : placements) known += (known.empty() ? "" : ", ") + placement.label;
-        errors.push_back(where(c) + ": no gauge labelled '" + label + "' on the panel (it holds " + known + ")");
+        error_at(c, "no gauge labelled '" + label + "' on the panel (it holds " + known + ")");
         return nullptr;
     };
+    std::map<uint32_t, bool> held;
+    for (const auto& [id, value] : options_.holds) held[id] = true;
     for (Command& c : script_.commands) {
+        if (c.kind == Command::hold_variable) held[c.variable] = true;
+        if (c.kind == Command::release) {
+            if (!held[c.variable])
+                error_at(c, names::variable_text(c.variable) + " is not held here: a hold line before it (or --hold) "
+                                                               "holds a variable");
+            held[c.variable] = false;
+        }
         if (c.kind == Command::click || c.kind == Command::hold || c.kind == Command::drag) placement_of(c, c.label);
         if (c.kind != Command::expect && c.kind != Command::run_until) continue;
         Condition& condition = c.condition;
+        if (!condition.wave.empty() && !names::sound(condition.wave)) {
+            const std::string nearest = names::nearest_sound(condition.wave);
+            error_at(c, "the module plays no sound " + condition.wave +
+                            (nearest.empty() ? "" : " (did you mean " + nearest + "?)") + "; panelhost names sounds "
+                                                                                           "lists them");
+        }
         if (condition.label.empty()) continue;
         const PlacementView* placement = placement_of(c, condition.label);
         if (!placement) continue;
@@ -189,25 +223,24 @@ std::vector<std::string> Flight::build() {
         if (!condition.element_name.empty()) {
             const std::optional<int> number = names::element_number(placement->name, condition.element_name);
             if (!number) {
-                errors.push_back(where(c) + ": " + placement->name + " has no element named \"" + condition.element_name +
-                                 "\" (panelhost names " + placement->name + " lists its names)");
+                error_at(c, placement->name + " has no element named \"" + condition.element_name +
+                                "\" (panelhost names " + placement->name + " lists its names)");
                 continue;
             }
             condition.element = *number;
         }
         if (condition.element > count) {
-            errors.push_back(where(c) + ": " + placement->name + " has " + std::to_string(count) + " elements, not " +
-                             std::to_string(condition.element));
+            error_at(c, placement->name + " has " + std::to_string(count) + " elements, not " +
+                            std::to_string(condition.element));
             continue;
         }
         const bool icon_only = condition.kind == Condition::element_lit || condition.kind == Condition::element_dark ||
                                condition.kind == Condition::element_shows;
         const uint32_t kind = panel_.records(placement->id).elements[static_cast<size_t>(condition.element - 1)].kind;
         if (icon_only && kind != KIND_ICON)
-            errors.push_back(where(c) + ": element " + std::to_string(condition.element) + " of " + placement->name +
-                             " is a " + kind_name(kind) + ", and only an icon shows an image or none");
+            error_at(c, "element " + std::to_string(condition.element) + " of " + placement->name + " is a " +
+                            kind_name(kind) + ", and only an icon shows an image or none");
     }
-    return errors;
 }
 
 void Flight::collect() {
@@ -285,8 +318,10 @@ Flight::Verdict Flight::check_element(const Condition& condition) {
 Flight::Verdict Flight::check(const Condition& condition, size_t keys_from, size_t sounds_from) {
     switch (condition.kind) {
         case Condition::variable: {
-            const double value = panel_.sim().get(condition.id);
-            return {compare(value, condition.test), "the simulator holds " + number_text(value)};
+            const double      value = panel_.sim().get(condition.id);
+            const std::string pilot = names::pilot_text(condition.id, value);
+            return {compare(value, condition.test),
+                    "the simulator holds " + number_text(value) + (pilot.empty() ? "" : ", " + pilot)};
         }
         case Condition::key:
         case Condition::no_key: {
@@ -385,12 +420,20 @@ void Flight::execute(const Command& c) {
             return;
         case Command::set:
         case Command::set_bcd:
+        case Command::hold_variable:
+        case Command::release: {
+            Sim& sim = panel_.sim();
             if (c.kind == Command::set)
-                panel_.sim().set(c.variable, c.value);
+                sim.set_by_hand(c.variable, c.value);
+            else if (c.kind == Command::set_bcd)
+                sim.set_by_hand(c.variable, Sim::bcd_value(c.bcd));
+            else if (c.kind == Command::hold_variable)
+                sim.hold(c.variable, c.value);
             else
-                panel_.sim().set_bcd(c.variable, c.bcd);
+                sim.release(c.variable);
             if (started_) timeline_.line(tick(), line + c.text);
             return;
+        }
         default:
             break;
     }
@@ -401,7 +444,7 @@ void Flight::execute(const Command& c) {
             timeline_.line(tick(), line + c.text);
             const double from = c.from ? *c.from : panel_.sim().get(c.variable);
             for (int n = 1; n <= c.ticks; ++n) {
-                panel_.sim().set(c.variable, from + (c.value - from) * n / c.ticks);
+                panel_.sim().set_by_hand(c.variable, from + (c.value - from) * n / c.ticks);
                 step();
                 progress(c, n);
             }
@@ -505,7 +548,8 @@ int Flight::fly() {
         if (c.kind == Command::place) placed += " " + c.gauge;
     if (!placed.empty()) timeline_.heading("  placed:" + placed);
     if (options_.before_start) options_.before_start(panel_);
-    for (const auto& [id, value] : options_.sets) panel_.sim().set(id, value);
+    for (const auto& [id, value] : options_.sets) panel_.sim().set_by_hand(id, value);
+    for (const auto& [id, value] : options_.holds) panel_.sim().hold(id, value);
     for (const Command& c : script_.commands) execute(c);
     if (!started_) start();
     timeline_.finish(tick());
@@ -525,20 +569,23 @@ int Flight::fly() {
 
 int run_scenario(const std::filesystem::path& file, const RunOptions& options, std::ostream& out,
                  std::ostream& err) {
-    Script script;
-    try {
-        script = read_script(file);
-    } catch (const ScriptError& error) {
-        for (const std::string& line : error.errors) err << line << "\n";
+    std::vector<LineError> errors;
+    Script                 script = read_script(file, errors);
+    if (errors.size() == 1 && errors.front().line == 0) {  // not there to read
+        err << errors.front().text << "\n";
         return FLIGHT_BAD;
     }
-    Flight                         flight(std::move(script), options, out);
-    const std::vector<std::string> errors = flight.build();
+    Flight flight(std::move(script), options, out);
+    flight.build(errors);
     if (!errors.empty()) {
-        for (const std::string& line : errors) err << line << "\n";
+        std::stable_sort(errors.begin(), errors.end(),
+                         [](const LineError& a, const LineError& b) { return a.line < b.line; });
+        for (const LineError& error : errors) err << error.text << "\n";
         err << "nothing was run: " << errors.size() << " error" << (errors.size() == 1 ? "" : "s") << "\n";
         return FLIGHT_BAD;
     }
+    const std::string warning = flight.power_warning();
+    if (!warning.empty()) err << file.string() << ": " << warning << "\n";
     return flight.fly();
 }
 

@@ -39,6 +39,7 @@ struct RunOptions {
     std::filesystem::path                    module;
     std::optional<std::filesystem::path>     panel;     // in place of the scenario's panel line
     std::vector<std::pair<uint32_t, double>> sets;      // before the start, before the scenario's own
+    std::vector<std::pair<uint32_t, double>> holds = {};  // the same, and held against the models
     bool                                     progress = false;  // out is a terminal: show how far a long command is
     std::chrono::milliseconds                progress_after{200};  // a command shorter than this shows none
     Snapshot                                 snapshot;

@@ -9,6 +9,7 @@
 
 #include "host/files/text_file.h"
 #include "host/names/names.h"
+#include "host/sim/sim.h"
 
 namespace vorlan::scenario {
 namespace {
@@ -150,6 +151,38 @@ uint32_t event(const std::string& text) {
     throw Bad{why};
 }
 
+// Whether the text is a number alone, with no unit on to it.
+bool bare_number(const std::string& text) {
+    double     value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc{} && end == text.data() + text.size();
+}
+
+// The words that go on a line after a value, which are no unit.
+bool line_word(const std::string& word) {
+    return word == "to" || word == "over" || word == "within" || word == "from" || word == "for";
+}
+
+// A value for a variable: a number in the simulator's units, or with a unit
+// the variable takes, written on to it (250kt) or as the next word (250 kt).
+double variable_value(Words& words, uint32_t id, const char* what) {
+    std::string text = words.take(what);
+    if (bare_number(text) && !words.done() && !words.peek_quoted() && !line_word(words.peek()))
+        text += " " + words.take("");
+    std::string why;
+    if (const std::optional<double> value = names::parse_value(id, text, why)) return *value;
+    throw Bad{why};
+}
+
+double variable_tolerance(Words& words, uint32_t id) {
+    std::string text = words.take("a tolerance");
+    if (bare_number(text) && !words.done() && !words.peek_quoted() && !line_word(words.peek()))
+        text += " " + words.take("");
+    std::string why;
+    if (const std::optional<double> value = names::parse_tolerance(id, text, why)) return *value;
+    throw Bad{why};
+}
+
 std::optional<Compare> comparison(const std::string& word) {
     if (word == "=" || word == "==") return Compare::equal;
     if (word == "!=") return Compare::not_equal;
@@ -160,12 +193,16 @@ std::optional<Compare> comparison(const std::string& word) {
     return std::nullopt;
 }
 
-ValueTest value_test(Words& words, const char* form) {
+// A comparison with a number; for a variable's value, the number and the
+// tolerance may carry the variable's units.
+ValueTest value_test(Words& words, const char* form, std::optional<uint32_t> variable = std::nullopt) {
     const auto op = comparison(words.take("a comparison (= != < <= > >=)"));
     if (!op) throw Bad{std::string("the form is: ") + form};
-    ValueTest test{.op = *op, .value = number(words.take("a number to compare with"), "the value"), .within = 0};
+    ValueTest test{.op = *op, .value = 0, .within = 0};
+    test.value = variable ? variable_value(words, *variable, "a number to compare with")
+                          : number(words.take("a number to compare with"), "the value");
     if (words.accept("within")) {
-        test.within = number(words.take("a tolerance"), "the tolerance");
+        test.within = variable ? variable_tolerance(words, *variable) : number(words.take("a tolerance"), "the tolerance");
         if (test.within < 0) throw Bad{"a tolerance is 0 or more"};
     }
     return test;
@@ -192,7 +229,7 @@ Condition condition(Words& words) {
     if (first == "variable") {
         c.kind = Condition::variable;
         c.id   = variable(words.take("a variable"));
-        c.test = value_test(words, "variable VARIABLE = NUMBER [within T] (or != < <= > >=)");
+        c.test = value_test(words, "variable VARIABLE = NUMBER [within T] (or != < <= > >=)", c.id);
         words.end("variable VARIABLE = NUMBER [within T]");
     } else if (first == "key") {
         c.kind = Condition::key;
@@ -267,7 +304,13 @@ MousePoint point(Words& words) {
     return {x, y};
 }
 
-Command command(Words& words) {
+// Whether a hold line holds the mouse button (hold LABEL X Y for TIME)
+// rather than a variable (hold VARIABLE VALUE).
+bool holds_the_mouse(const std::vector<Word>& words) {
+    return std::any_of(words.begin(), words.end(), [](const Word& w) { return !w.quoted && w.text == "for"; });
+}
+
+Command command(Words& words, bool mouse_hold) {
     Command           c;
     const std::string verb = words.take("a command");
     if (verb == "panel") {
@@ -300,16 +343,27 @@ Command command(Words& words) {
             words.end("set VARIABLE bcd DIGITS");
         } else {
             c.kind  = Command::set;
-            c.value = number(words.take("a value"), "the value");
+            c.value = variable_value(words, c.variable, "a value");
             words.end("set VARIABLE VALUE");
         }
+    } else if (verb == "hold" && !mouse_hold) {
+        constexpr const char* form = "hold VARIABLE VALUE (pinned until released), or hold LABEL X Y for TIME (a press)";
+        c.kind     = Command::hold_variable;
+        c.variable = variable(words.take("a variable, or a gauge's label and a point"));
+        if (c.variable == VAR_TICK) throw Bad{"the tick counter is the host's clock, and is not held"};
+        c.value = variable_value(words, c.variable, "the value to hold it at");
+        words.end(form);
+    } else if (verb == "release") {
+        c.kind     = Command::release;
+        c.variable = variable(words.take("a variable that a hold line holds"));
+        words.end("release VARIABLE");
     } else if (verb == "ramp") {
         constexpr const char* form = "ramp VARIABLE [from A] to B over TIME";
         c.kind                     = Command::ramp;
         c.variable                 = variable(words.take("a variable"));
-        if (words.accept("from")) c.from = number(words.take("a value to start from"), "the value");
+        if (words.accept("from")) c.from = variable_value(words, c.variable, "a value to start from");
         words.expect("to", form);
-        c.value = number(words.take("a value to end at"), "the value");
+        c.value = variable_value(words, c.variable, "a value to end at");
         words.expect("over", form);
         c.ticks = duration(words, form);
         words.end(form);
@@ -368,8 +422,8 @@ Command command(Words& words) {
             throw Bad{"a picture's name is letters, digits, '_' and '-', not '" + c.path + "'"};
         words.end("snapshot NAME");
     } else {
-        throw Bad{"'" + verb + "' is no command: a line is one of panel, place, set, ramp, click, hold, drag, run, "
-                               "expect, snapshot"};
+        throw Bad{"'" + verb + "' is no command: a line is one of panel, place, set, hold, release, ramp, click, "
+                               "drag, run, expect, snapshot"};
     }
     return c;
 }
@@ -386,9 +440,8 @@ std::string sound_path(std::string_view written) {
     return path;
 }
 
-Script parse_script(std::string_view text, const std::string& file) {
+Script parse_script(std::string_view text, const std::string& file, std::vector<LineError>& errors) {
     Script                   script{.file = file, .commands = {}};
-    std::vector<std::string> errors;
     std::istringstream       in{std::string(text)};
     std::string              raw;
     int                      number = 0, first_action = 0, panel_line = 0;
@@ -401,12 +454,13 @@ Script parse_script(std::string_view text, const std::string& file) {
             std::vector<Word> list = split(raw, line_text);
             if (list.empty()) continue;
             // An action starts the panel, even on a line with an error.
-            const std::string& verb = list.front().text;
-            if (!first_action && (verb == "ramp" || verb == "click" || verb == "hold" || verb == "drag" ||
+            const std::string& verb       = list.front().text;
+            const bool         mouse_hold = verb == "hold" && holds_the_mouse(list);
+            if (!first_action && (verb == "ramp" || verb == "click" || mouse_hold || verb == "drag" ||
                                   verb == "run" || verb == "expect" || verb == "snapshot"))
                 first_action = number;
             Words   words(std::move(list));
-            Command c = command(words);
+            Command c = command(words, mouse_hold);
             c.line    = number;
             c.text    = line_text;
             if (c.kind == Command::panel) {
@@ -418,18 +472,43 @@ Script parse_script(std::string_view text, const std::string& file) {
                           std::to_string(first_action) + "): the panel is built before it starts"};
             script.commands.push_back(std::move(c));
         } catch (const Bad& bad) {
-            errors.push_back(file + ":" + std::to_string(number) + ": " + bad.why);
+            errors.push_back({number, file + ":" + std::to_string(number) + ": " + bad.why});
         }
     }
-    if (!errors.empty()) throw ScriptError(std::move(errors));
     return script;
 }
 
-Script read_script(const std::filesystem::path& file) {
+Script read_script(const std::filesystem::path& file, std::vector<LineError>& errors) {
     std::string                      why;
     const std::optional<std::string> text = files::read_text_file(file, why);
-    if (!text) throw ScriptError({file.string() + ": cannot read the scenario: " + why});
-    return parse_script(*text, file.string());
+    if (!text) {
+        errors.push_back({0, file.string() + ": cannot read the scenario: " + why});
+        return Script{.file = file.string(), .commands = {}};
+    }
+    return parse_script(*text, file.string(), errors);
+}
+
+namespace {
+
+Script or_error(Script script, const std::vector<LineError>& errors) {
+    if (errors.empty()) return script;
+    std::vector<std::string> texts;
+    for (const LineError& error : errors) texts.push_back(error.text);
+    throw ScriptError(std::move(texts));
+}
+
+}  // namespace
+
+Script parse_script(std::string_view text, const std::string& file) {
+    std::vector<LineError> errors;
+    Script                 script = parse_script(text, file, errors);
+    return or_error(std::move(script), errors);
+}
+
+Script read_script(const std::filesystem::path& file) {
+    std::vector<LineError> errors;
+    Script                 script = read_script(file, errors);
+    return or_error(std::move(script), errors);
 }
 
 }  // namespace vorlan::scenario

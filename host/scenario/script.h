@@ -6,6 +6,8 @@
 //   place GAUGE [X Y [WIDTH HEIGHT]]    one more gauge, by its registered name
 //   set VARIABLE VALUE                  a simulator variable, by name or id (battery_master, 0x16C)
 //   set VARIABLE bcd DIGITS             a BCD variable (set com1_frequency bcd 1800)
+//   hold VARIABLE VALUE                 set, and held against the simulator's models until released
+//   release VARIABLE
 //   ramp VARIABLE [from A] to B over TIME
 //   click LABEL X Y                     a press and release at a point of a placed gauge
 //   hold LABEL X Y for TIME             a press held for a time
@@ -30,8 +32,11 @@
 // LABEL is a placement's label (NAME, or NAME#2 for the second of a gauge
 // placed twice); ELEMENT its number in tree order or its name ("fuel lever
 // 3"). Variables and events go by name or id, wave files by their name with
-// or without "Sound\". The set lines before the first other command give the
-// simulator's state before the panel starts.
+// or without "Sound\" (one the module plays: panelhost names sounds). A
+// variable's value is a number in the simulator's units or one with a unit
+// the variable takes (250kt, 400C, -800fpm; host/names/units.h). The set and
+// hold lines before the first other command give the simulator's state
+// before the panel starts.
 #pragma once
 
 #include <cstdint>
@@ -86,7 +91,7 @@ struct Condition {
 };
 
 struct Command {
-    enum Kind { panel, place, set, set_bcd, ramp, click, hold, drag, run, run_until, expect, snapshot };
+    enum Kind { panel, place, set, set_bcd, hold_variable, release, ramp, click, hold, drag, run, run_until, expect, snapshot };
     Kind        kind = run;
     int         line = 0;
     std::string text;  // the line as written, comment left out
@@ -95,7 +100,7 @@ struct Command {
     // place
     std::string gauge;
     int32_t     x = 0, y = 0, width = 0, height = 0;
-    // set, set_bcd, ramp
+    // set, set_bcd, hold_variable, release, ramp
     uint32_t              variable = 0;
     double                value    = 0;
     uint32_t              bcd      = 0;
@@ -114,6 +119,12 @@ struct Script {
     std::vector<Command> commands;
 };
 
+// What is wrong with a line of a scenario: "FILE:LINE: what is wrong".
+struct LineError {
+    int         line = 0;  // 0: the file as a whole
+    std::string text;
+};
+
 // A scenario with errors: each one "FILE:LINE: what is wrong", in the order
 // of the lines.
 struct ScriptError : std::runtime_error {
@@ -124,6 +135,11 @@ struct ScriptError : std::runtime_error {
 // Reads a scenario; a ScriptError with every error it has.
 Script read_script(const std::filesystem::path& file);
 Script parse_script(std::string_view text, const std::string& file);
+// The same, keeping every line that can be read, and adding what is wrong
+// with the others to errors, so that what the good lines name can be looked
+// for on the panel in the same round.
+Script read_script(const std::filesystem::path& file, std::vector<LineError>& errors);
+Script parse_script(std::string_view text, const std::string& file, std::vector<LineError>& errors);
 
 // The path of a wave file as the module passes it ("Sound\NAME") for one
 // written with or without "Sound\" or "Sound/".

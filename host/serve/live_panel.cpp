@@ -100,7 +100,8 @@ LivePanel::LivePanel(const LiveOptions& options, EventHub& hub, CommandQueue& qu
     windows_ = config::place(*panel_, config::read_panel_config(options.panel, config::gauge_names(panel_->module())));
     if (panel_->placements().empty()) throw PanelError(options.panel.string() + ": its windows place no gauge");
     panel_->sim().set(VAR_ON_GROUND, 1.0);
-    for (const auto& [id, value] : options.sets) panel_->sim().set(id, value);
+    for (const auto& [id, value] : options.sets) panel_->sim().set_by_hand(id, value);
+    for (const auto& [id, value] : options.holds) panel_->sim().hold(id, value);
     if (!options.sound_folder.empty()) panel_->set_sound_folder(options.sound_folder);
     panel_->start();
     show(*panel_, windows_, true);
@@ -173,7 +174,7 @@ json LivePanel::variables() const {
         const names::Named* named = names::variable(name);
         if (!named) continue;
         list.push_back({{"name", named->name}, {"id", hex(named->id)}, {"unit", named->note},
-                        {"value", shown_->panel.sim().get(named->id)}});
+                        {"takes", names::units_taken(named->measure)}, {"value", shown_->panel.sim().get(named->id)}});
     }
     return list;
 }
@@ -396,15 +397,19 @@ Reply LivePanel::set_variable(const json& request) {
     if (flying_) return refuse(409, "a scenario is flying the panel: its variables are its own until it ends");
     if (!request.contains("variable") || !request["variable"].is_string())
         return refuse(400, "a variable request names the variable (battery_master, 0x16C)");
-    if (!request.contains("value") || !request["value"].is_number() || !std::isfinite(request["value"].get<double>()))
-        return refuse(400, "a variable request gives its value as a finite number");
+    const bool written = request.contains("value") && request["value"].is_string();
+    if (!written &&
+        (!request.contains("value") || !request["value"].is_number() || !std::isfinite(request["value"].get<double>())))
+        return refuse(400, "a variable request gives its value as a finite number, or as text with a unit (\"250kt\")");
     std::string                   why;
     const std::optional<uint32_t> id = names::parse_variable(request["variable"].get<std::string>(), why);
     if (!id) return refuse(404, why);
     if (*id == VAR_TICK) return refuse(400, "the tick counter is the host's to advance");
-    const double value = request["value"];
-    shown_->panel.sim().set(*id, value);
-    return {200, json_text(json{{"variable", names::variable_text(*id)}, {"value", value}})};
+    std::optional<double> value = written ? names::parse_value(*id, request["value"].get<std::string>(), why)
+                                          : std::optional<double>(request["value"].get<double>());
+    if (!value) return refuse(400, why);
+    shown_->panel.sim().set_by_hand(*id, *value);
+    return {200, json_text(json{{"variable", names::variable_text(*id)}, {"value", *value}})};
 }
 
 Reply LivePanel::pause(const json& request) {

@@ -32,6 +32,7 @@ struct LiveOptions {
     std::filesystem::path                    module;
     std::filesystem::path                    panel;  // the panel configuration
     std::vector<std::pair<uint32_t, double>> sets;   // before the start, after on the ground
+    std::vector<std::pair<uint32_t, double>> holds = {};  // the same, and held against the models
     std::filesystem::path                    sound_folder;  // the folder that holds Sound/; empty: no sound track
     std::vector<std::filesystem::path>       scenario_folders;  // the page flies scenario files under these alone
 };

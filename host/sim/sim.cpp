@@ -28,6 +28,7 @@ double Sim::get_sparse(uint32_t id) const {
 }
 
 void Sim::set(uint32_t id, double value) {
+    if (!holds_.empty() && holds_.find(id)) return;
     if (id < DENSE_IDS) {
         dense_[id] = value;
         return;
@@ -43,13 +44,15 @@ void Sim::set(uint32_t id, double value) {
         sparse_.insert(found, {id, value});
 }
 
-void Sim::set_bcd(uint32_t id, uint32_t code) {
+double Sim::bcd_value(uint32_t code) {
     unsigned char bytes[sizeof(double)] = {};
     std::memcpy(bytes, &code, sizeof code);
     double value;
     std::memcpy(&value, bytes, sizeof value);
-    set(id, value);
+    return value;
 }
+
+void Sim::set_bcd(uint32_t id, uint32_t code) { set(id, bcd_value(code)); }
 
 uint32_t Sim::get_bcd(uint32_t id) const {
     const double value = get(id);
@@ -59,6 +62,22 @@ uint32_t Sim::get_bcd(uint32_t id) const {
 }
 
 void Sim::toggle(uint32_t id) { set(id, get(id) == 1.0 ? 0.0 : 1.0); }
+
+void Sim::hold(uint32_t id, double value) {
+    if (id == VAR_TICK) return;
+    holds_.release(id);
+    set(id, value);
+    holds_.hold(id, value);
+}
+
+bool Sim::release(uint32_t id) { return holds_.release(id); }
+
+void Sim::set_by_hand(uint32_t id, double value) {
+    if (held(id))
+        hold(id, value);
+    else
+        set(id, value);
+}
 
 Keys Sim::take_keys() {
     Keys taken;

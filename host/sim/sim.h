@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/sim/holds.h"
+
 namespace vorlan {
 
 struct Key {
@@ -46,13 +48,29 @@ class Sim {
         if (id - STAND_IN_VARS < STAND_IN_COUNT) return stand_in_[id - STAND_IN_VARS];
         return get_sparse(id);
     }
+    // Sets a variable; one that is held keeps its held value.
     void     set(uint32_t id, double value);
     // A BCD variable: the code as an unsigned 32-bit integer in the first
     // four bytes of the value.
     void     set_bcd(uint32_t id, uint32_t code);
+    // The value that holds a BCD code so.
+    static double bcd_value(uint32_t code);
     uint32_t get_bcd(uint32_t id) const;
     // Flips a switch variable between 0.0 and 1.0 (anything else counts as off).
     void     toggle(uint32_t id);
+
+    // Pins a variable at a value: nothing but another hold moves it (the
+    // models and the reactions to key events set it in vain) until it is
+    // released, and then it goes on from there. The tick counter is the
+    // host's clock, and is not held.
+    void hold(uint32_t id, double value);
+    // False when the variable was not held.
+    bool release(uint32_t id);
+    bool held(uint32_t id) const { return holds_.find(id) != nullptr; }
+    const Holds& holds() const { return holds_; }
+    // A value a person gives (a command line, a scenario, the live page):
+    // a held variable is held at it, any other set to it.
+    void set_by_hand(uint32_t id, double value);
 
     // Every key event received, in order, with its value.
     const Keys& keys() const { return keys_; }
@@ -84,6 +102,7 @@ class Sim {
     std::vector<double>                      stand_in_;
     std::vector<std::pair<uint32_t, double>> sparse_;
     Keys                                     keys_;
+    Holds                                    holds_;
     bool                                     reactive_ = true;
 };
 

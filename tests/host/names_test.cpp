@@ -5,6 +5,7 @@
 #include <set>
 
 #include "host/names/names.h"
+#include "host/names/sounds.h"
 #include "host/panel/gauge_records.h"
 #include "support.h"
 #include "vocabulary/airframe.h"
@@ -155,6 +156,24 @@ TEST(Names, ElementNamesPointAtElementsTheGaugesHave) {
         EXPECT_GE(named.number, 1);
         EXPECT_LE(static_cast<size_t>(named.number), read_records(*gauge).elements.size());
     }
+}
+
+// The sounds a scenario may name are the files the module loads, every one,
+// exactly as it passes them: every gauge placed and started loads them all.
+TEST(Names, TheSoundsNamedAreTheFilesTheModuleLoads) {
+    Panel panel;
+    for (GaugeHeader* gauge : panel.module().gauges()) panel.place(std::string(gauge->name));
+    panel.start();
+    std::set<std::string> loaded, named;
+    for (const SoundCall& call : panel.sound_calls())
+        if (call.op == SOUND_LOAD) loaded.insert(call.path);
+    for (const names::SoundRow& row : names::all_sounds()) {
+        EXPECT_TRUE(named.insert(row.path).second) << row.path << " named twice";
+        EXPECT_EQ(names::sound(row.path), &row);
+    }
+    EXPECT_EQ(named, loaded);
+    EXPECT_EQ(names::sound("Sound\\m7_2500.wav"), nullptr);  // as the module passes it, case and all
+    EXPECT_EQ(names::nearest_sound("Sound\\m7_2500.wav"), "Sound\\M7_2500.WAV");
 }
 
 }  // namespace

@@ -175,6 +175,60 @@ TEST_F(Flight, WhatTheLinesNameIsLookedForOnThePanelBeforeAnythingRuns) {
     EXPECT_EQ(fly("set on_ground 1\nrun 1\n").status, 2);  // no gauges at all
 }
 
+// A file's errors come in one round: those of a line's form, the gauges,
+// elements and sounds the good lines name, and releases of what no line
+// holds; each with its line, in the order of the lines.
+TEST_F(Flight, EveryErrorOfAFileComesInOneRound) {
+    const Result result = fly(
+        "place CLOCK\n"
+        "run 0\n"
+        "click BATTERYSW 1 1\n"
+        "expect no sound Vorlan_FPDA_bigswitch_clik.wav\n"
+        "release battery_master\n"
+        "hold tick_count 5\n"
+        "expect sound M7_2500.wav\n"
+        "set engine3_egt 400 kt\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_THAT(result.err,
+                HasSubstr("flight.scn:2: '0' is no whole number of ticks from 1 to 1000000 (18 ticks a second)"));
+    EXPECT_THAT(result.err, HasSubstr("\nflight.scn:3: no gauge labelled 'BATTERYSW' on the panel (it holds CLOCK)\n"
+                                      "flight.scn:4: the module plays no sound Sound\\Vorlan_FPDA_bigswitch_clik.wav "
+                                      "(did you mean Sound\\Vorlan_FPDA_bigswitch_click.wav?); panelhost names sounds "
+                                      "lists them\n"
+                                      "flight.scn:5: 0x16C battery_master is not held here: a hold line before it (or "
+                                      "--hold) holds a variable\n"
+                                      "flight.scn:6: the tick counter is the host's clock, and is not held\n"
+                                      "flight.scn:7: the module plays no sound Sound\\M7_2500.wav (did you mean "
+                                      "Sound\\M7_2500.WAV?)"));
+    EXPECT_THAT(result.err, HasSubstr("flight.scn:8: '400 kt' does not fit engine3_egt: kt is a speed"));
+    EXPECT_THAT(result.err, HasSubstr("nothing was run: 7 errors\n"));
+}
+
+// hold pins a variable against the stand-in's models until release lets
+// them take it on; values go in with the units a pilot writes.
+TEST_F(Flight, HoldPinsAVariableUntilReleased) {
+    const Result result = fly(
+        "place CLOCK\n"
+        "place EGT3\n"
+        "set engine3_running 1\n"
+        "hold engine3_egt 400 C\n"
+        "run 2 s\n"
+        "expect EGT3 \"EGT needle\" = 400\n"
+        "expect variable engine3_egt = 400C\n"
+        "set engine3_egt 380C                  # by hand: held there\n"
+        "run 1 s\n"
+        "expect variable engine3_egt = 380C\n"
+        "release engine3_egt\n"
+        "run 1 s\n"
+        "expect variable engine3_egt > 381C\n"
+        "set vertical_speed -800fpm\n"
+        "expect variable vertical_speed = -800 fpm within 1fpm\n");
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_THAT(result.out, HasSubstr("line 7: expect variable engine3_egt = 400C: ok (the simulator holds 7715, 400 C)"));
+    EXPECT_THAT(result.out, HasSubstr("tick     54  line 11: release engine3_egt\n"));
+}
+
 // An expectation of key events or sounds looks at what happened since the
 // group of expectations before it.
 TEST_F(Flight, KeyEventsAndSoundsAreLookedForSinceTheGroupBefore) {

@@ -246,6 +246,16 @@ TEST_F(LiveServer, DraggingAThrottleLeverSendsItsPositions) {
     EXPECT_EQ(post("/api/mouse", {{"action", "move"}, {"gauge", "THROTTLE_QUAD"}, {"x", 300}, {"y", 10}}).status, 409);
 }
 
+// A value may come as text with a unit the variable takes, as a pilot
+// writes it; it goes in in the simulator's own units.
+TEST_F(LiveServer, AValueWithAPilotsUnitGoesInInTheSimulatorsUnits) {
+    const Answer answer = post("/api/variable", {{"variable", "max_allowable_speed"}, {"value", "350kt"}});
+    ASSERT_EQ(answer.status, 200) << answer.body.dump();
+    EXPECT_EQ(answer.body["value"], 350 * 128.0);
+    ticks(1);
+    EXPECT_EQ(element("ASI", 4), 350);  // the maximum-speed pointer
+}
+
 TEST_F(LiveServer, BadRequestsAreRefusedWithAMessageAndChangeNothing) {
     struct Case {
         const char* what;
@@ -265,7 +275,9 @@ TEST_F(LiveServer, BadRequestsAreRefusedWithAMessageAndChangeNothing) {
         {"JSON that is no object", "/api/variable", "[1, 2]", "application/json", 400, "no JSON object"},
         {"not JSON at all",        "/api/mouse",    "action=press", "application/x-www-form-urlencoded", 415, "application/json"},
         {"an unknown variable",    "/api/variable", R"({"variable":"batery_master","value":1})", "application/json", 404, "batery_master"},
-        {"a value not a number",   "/api/variable", R"({"variable":"battery_master","value":"on"})", "application/json", 400, "finite number"},
+        {"a value not a number",   "/api/variable", R"({"variable":"battery_master","value":true})", "application/json", 400, "finite number"},
+        {"a word for a value",     "/api/variable", R"({"variable":"battery_master","value":"on"})", "application/json", 400, "'on' is not a decimal number"},
+        {"a unit that is not its", "/api/variable", R"({"variable":"battery_master","value":"250kt"})", "application/json", 400, "does not fit battery_master"},
         {"a value out of range",   "/api/variable", R"({"variable":"battery_master","value":1e999})", "application/json", 400, "no JSON object"},
         {"the tick counter",       "/api/variable", R"({"variable":"0x1","value":5})", "application/json", 400, "tick counter"},
         {"a speed not offered",    "/api/speed",    R"({"speed":3})", "application/json", 400, "1, 4 or 16"},

@@ -198,14 +198,15 @@ function showVariables(variables) {
     if (!row) {
       row = table.insertRow();
       row.dataset.name = v.name;
-      row.title = v.id + ": " + v.unit;
+      row.title = v.id + ": " + v.unit + (v.takes ? "; also takes " + v.takes : "");
       row.insertCell().textContent = v.name;
       const input = document.createElement("input");
       input.name = v.name;
       input.addEventListener("change", () => {
-        const value = Number(input.value);
-        if (input.value.trim() === "" || !Number.isFinite(value)) return say(v.name + " takes a number");
-        post("/api/variable", { variable: v.name, value });
+        const text = input.value.trim();
+        if (text === "") return say(v.name + " takes a number, or one with a unit (250kt)");
+        const value = Number(text);
+        post("/api/variable", { variable: v.name, value: Number.isFinite(value) ? value : text });
         input.blur();
       });
       row.insertCell().append(input);
