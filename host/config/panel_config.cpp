@@ -13,6 +13,7 @@
 #include "host/files/text_file.h"
 #include "host/names/names.h"
 #include "host/panel/bitmaps.h"
+#include "host/panel/limits.h"
 
 namespace vorlan::config {
 namespace {
@@ -190,18 +191,24 @@ class Reader {
         error(number, "'" + key + "' is no key of a window: it takes size_mm=WIDTH,HEIGHT and gaugeNN=Vorlan!NAME, X, Y");
     }
 
+    // A position (within ±PANEL_EXTENT) or a size (1 to PANEL_EXTENT).
     std::optional<int32_t> whole_number(int line, const std::string& text, const std::string& what, bool positive) {
-        int32_t    value = 0;
+        int64_t    value = 0;
         const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (text.empty() || end != text.data() + text.size() || problem != std::errc{}) {
+        if (text.empty() || end != text.data() + text.size() || problem == std::errc::invalid_argument) {
             error(line, what + " '" + text + "' is not a whole number");
             return std::nullopt;
         }
-        if (positive && value <= 0) {
+        if (positive && problem == std::errc{} && value <= 0) {
             error(line, what + " '" + text + "' is not above 0");
             return std::nullopt;
         }
-        return value;
+        if (problem != std::errc{} || value < (positive ? 1 : -PANEL_EXTENT) || value > PANEL_EXTENT) {
+            error(line, what + " '" + text + "' lies outside what a panel holds: " +
+                            (positive ? "1 to " : "-" + std::to_string(PANEL_EXTENT) + " to ") + std::to_string(PANEL_EXTENT));
+            return std::nullopt;
+        }
+        return static_cast<int32_t>(value);
     }
 
     static std::vector<std::string> fields(const std::string& text) {
@@ -275,6 +282,17 @@ class Reader {
             expected = number + 1;
             if (!size_lines_.count(number))
                 error(window.line, section_name_of(number) + " has no size: give it size_mm=WIDTH,HEIGHT");
+        }
+        // The windows lie one below the other in the panel's picture.
+        int64_t bottom = 0;
+        for (const auto& [number, window] : windows_) {
+            bottom += (bottom ? WINDOW_GAP : 0) + window.height;
+            if (bottom > PANEL_EXTENT && size_lines_.count(number)) {
+                error(size_lines_[number], section_name_of(number) + " ends " + std::to_string(bottom) +
+                                               " pixels down the panel, one window below the other: a panel is at most " +
+                                               std::to_string(PANEL_EXTENT) + " tall");
+                break;
+            }
         }
         for (const auto& [number, title] : titles_)
             if (!windows_.count(number))

@@ -17,6 +17,7 @@
 #include <tuple>
 
 #include "host/panel/bitmaps.h"
+#include "host/panel/limits.h"
 
 namespace vorlan::render {
 namespace {
@@ -26,8 +27,24 @@ constexpr double PI = std::numbers::pi;
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
+// A picture of w x h pixels, no larger than a panel's picture may be: Cairo
+// makes none over 32767 pixels a side, and an error surface has no pixels.
 Surface make_surface(int32_t w, int32_t h) {
-    return {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, w), std::max(1, h)), cairo_surface_destroy};
+    w = std::clamp(w, 1, PANEL_EXTENT);
+    h = std::clamp(h, 1, int32_t(std::min<int64_t>(PANEL_EXTENT, PICTURE_PIXELS / w)));
+    Surface surface{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h), cairo_surface_destroy};
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        throw RenderError("cannot make a picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels: " +
+                          cairo_status_to_string(cairo_surface_status(surface.get())));
+    return surface;
+}
+
+// Whether a gauge's box lies where a panel can hold it (readers refuse
+// others): one that does not is not drawn, so that no coordinate Cairo
+// is given overflows its fixed point.
+bool drawable(int64_t x, int64_t y, int64_t w, int64_t h) {
+    return x >= -PANEL_EXTENT && x <= PANEL_EXTENT && y >= -PANEL_EXTENT && y <= PANEL_EXTENT && w <= PANEL_EXTENT &&
+           h <= PANEL_EXTENT;
 }
 Context make_context(cairo_surface_t* s) { return {cairo_create(s), cairo_destroy}; }
 
@@ -69,9 +86,13 @@ class PixelStore {
         if (found != scaled_.end()) return found->second.get();
         const Pixels* bitmap = load(id);
         if (!bitmap) return scaled_.emplace(key, nullptr).first->second.get();
+        // A texture no larger than a panel's picture, or none.
+        const double width = std::ceil(bitmap->width * scale_x), height = std::ceil(bitmap->height * scale_y);
+        if (!(width <= PANEL_EXTENT && height <= PANEL_EXTENT && width * height <= double(PICTURE_PIXELS)))
+            return scaled_.emplace(key, nullptr).first->second.get();
         auto scaled    = std::make_unique<Pixels>();
-        scaled->width  = std::max(1, int32_t(std::ceil(bitmap->width * scale_x)));
-        scaled->height = std::max(1, int32_t(std::ceil(bitmap->height * scale_y)));
+        scaled->width  = std::max(1, int32_t(width));
+        scaled->height = std::max(1, int32_t(height));
         scaled->stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, scaled->width);
         scaled->data.assign(size_t(scaled->stride) * size_t(scaled->height), 0);
         {
@@ -290,8 +311,8 @@ Placing placing_of(const Panel& panel, const PlacementView& view) {
     const GaugeExtent extent = gauge_extent(panel, view);
     return {.scale_x = extent.scale_x,
             .scale_y = extent.scale_y,
-            .width   = std::max(1, int32_t(std::lround(extent.width * extent.scale_x))),
-            .height  = std::max(1, int32_t(std::lround(extent.height * extent.scale_y)))};
+            .width   = int32_t(std::clamp(std::round(extent.width * extent.scale_x), 1.0, double(INT32_MAX))),
+            .height  = int32_t(std::clamp(std::round(extent.height * extent.scale_y), 1.0, double(INT32_MAX)))};
 }
 
 Image image_of(cairo_surface_t* surface) {
@@ -441,8 +462,9 @@ struct PanelPicture::State {
         PlacementView      view;
         Placing            placing;
         std::vector<Shown> shown;
-        size_t             region = 0;
+        size_t             region = 0;  // NO_REGION: it lies outside the picture
     };
+    static constexpr size_t NO_REGION = SIZE_MAX;
     struct Region {
         int32_t             x, y, width, height;  // picture pixels
         std::vector<size_t> gauges;               // placement order
@@ -478,7 +500,7 @@ struct PanelPicture::State {
         cairo_translate(cr.get(), -region.x, -region.y);
         for (size_t index : region.gauges) {
             const Gauge& gauge = gauges[index];
-            cairo_save(cr.get());
+            cairo_save(cr.get());  // Cairo clips what lies outside the region
             cairo_translate(cr.get(), gauge.view.x, gauge.view.y);
             draw_gauge(cr.get(), panel, own, gauge.view.id, gauge.placing.scale_x, gauge.placing.scale_y);
             cairo_restore(cr.get());
@@ -487,11 +509,19 @@ struct PanelPicture::State {
 
     // Placements whose boxes overlap share a region, and so do regions that
     // overlap one another.
+    // Each region is clipped to the picture; a gauge that lies wholly
+    // outside it has none, and is not drawn.
     void make_regions() {
         regions.clear();
         for (size_t i = 0; i < gauges.size(); ++i) {
-            const Gauge& g = gauges[i];
-            regions.push_back({.x = g.view.x, .y = g.view.y, .width = g.placing.width, .height = g.placing.height,
+            Gauge& g = gauges[i];
+            g.region = NO_REGION;
+            if (!drawable(g.view.x, g.view.y, g.placing.width, g.placing.height)) continue;
+            const int64_t x0 = std::max<int64_t>(g.view.x, 0), y0 = std::max<int64_t>(g.view.y, 0);
+            const int64_t x1 = std::min<int64_t>(int64_t(g.view.x) + g.placing.width, width);
+            const int64_t y1 = std::min<int64_t>(int64_t(g.view.y) + g.placing.height, height);
+            if (x1 <= x0 || y1 <= y0) continue;
+            regions.push_back({.x = int32_t(x0), .y = int32_t(y0), .width = int32_t(x1 - x0), .height = int32_t(y1 - y0),
                                .gauges = {i}});
         }
         const auto overlap = [](const Region& a, const Region& b) {
@@ -556,12 +586,19 @@ struct PanelPicture::State {
     void draw_everything() {
         const std::vector<PlacementView> views = panel.placements();
         gauges.clear();
-        int32_t w = 1, h = 1;
+        // From the panel's origin to the right and bottom edges of its
+        // gauges, no larger than a panel's picture may be: what lies beyond
+        // (or before the origin) is clipped.
+        int64_t w = 1, h = 1;
         for (const PlacementView& view : views) {
             gauges.push_back({.view = view, .placing = placing_of(panel, view), .shown = shown_by(panel, view.id)});
-            w = std::max(w, view.x + gauges.back().placing.width);
-            h = std::max(h, view.y + gauges.back().placing.height);
+            const Placing& placing = gauges.back().placing;
+            if (!drawable(view.x, view.y, placing.width, placing.height)) continue;
+            w = std::max(w, int64_t(view.x) + placing.width);
+            h = std::max(h, int64_t(view.y) + placing.height);
         }
+        w = std::min<int64_t>(w, PANEL_EXTENT);
+        h = std::min<int64_t>({h, PANEL_EXTENT, PICTURE_PIXELS / w});
         // The picture's memory is kept while its size stays.
         if (w != width || h != height) {
             width = w, height = h;
@@ -606,7 +643,7 @@ int PanelPicture::redraw(Redraw what) {
     int               drawn = 0;
     std::vector<bool> again(s.regions.size(), false);
     for (State::Gauge& gauge : s.gauges) {
-        if (same_as_shown(s.panel, gauge.view.id, gauge.shown)) continue;
+        if (gauge.region == State::NO_REGION || same_as_shown(s.panel, gauge.view.id, gauge.shown)) continue;
         again[gauge.region] = true;
         ++drawn;
     }

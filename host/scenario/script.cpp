@@ -9,6 +9,7 @@
 
 #include "host/files/text_file.h"
 #include "host/names/names.h"
+#include "host/panel/limits.h"
 #include "host/sim/sim.h"
 
 namespace vorlan::scenario {
@@ -107,6 +108,16 @@ int32_t whole(const std::string& text, const char* what) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || end != text.data() + text.size() || error != std::errc{})
         throw Bad{std::string(what) + " '" + text + "' is not a whole number"};
+    return value;
+}
+
+// A gauge's place (within ±PANEL_EXTENT) or size (1 to PANEL_EXTENT).
+int32_t on_panel(const std::string& text, const char* what, bool size) {
+    const int32_t value = whole(text, what);
+    const int32_t least = size ? 1 : -PANEL_EXTENT;
+    if (value < least || value > PANEL_EXTENT)
+        throw Bad{std::string(what) + " '" + text + "' lies outside what a panel holds: " + std::to_string(least) + " to " +
+                  std::to_string(PANEL_EXTENT)};
     return value;
 }
 
@@ -321,13 +332,15 @@ Command command(Words& words, bool mouse_hold) {
         c.kind  = Command::place;
         c.gauge = words.take("a gauge name");
         if (!words.done()) {
-            c.x = whole(words.take("X Y"), "x");
-            c.y = whole(words.take("X Y"), "y");
+            c.x = on_panel(words.take("X Y"), "x", false);
+            c.y = on_panel(words.take("X Y"), "y", false);
         }
         if (!words.done()) {
-            c.width  = whole(words.take("WIDTH HEIGHT"), "the width");
-            c.height = whole(words.take("WIDTH HEIGHT"), "the height");
-            if (c.width <= 0 || c.height <= 0) throw Bad{"a width and a height are above 0"};
+            const std::string width = words.take("WIDTH HEIGHT"), height = words.take("WIDTH HEIGHT");
+            if (whole(width, "the width") <= 0 || whole(height, "the height") <= 0)
+                throw Bad{"a width and a height are above 0"};
+            c.width  = on_panel(width, "the width", true);
+            c.height = on_panel(height, "the height", true);
         }
         words.end("place GAUGE [X Y [WIDTH HEIGHT]]");
     } else if (verb == "set") {

@@ -368,7 +368,9 @@ Reply LivePanel::mouse(const json& request) {
     if (!request.contains("gauge") || !request["gauge"].is_string())
         return refuse(400, "a mouse request names its gauge by its label");
     for (const char* axis : {"x", "y"})
-        if (!request.contains(axis) || !request[axis].is_number_integer() || std::abs(request[axis].get<int64_t>()) > 100000)
+        if (!request.contains(axis) || !request[axis].is_number_integer() ||
+            (request[axis].is_number_unsigned() ? request[axis].get<uint64_t>() > 100000
+                                                : request[axis].get<int64_t>() < -100000 || request[axis].get<int64_t>() > 100000))
             return refuse(400, std::string("a mouse request gives ") + axis + " as a whole number of the gauge's pixels");
     const std::string    label = request["gauge"];
     const std::optional<PlacementView> view = placement(label);

@@ -336,6 +336,39 @@ TEST(Render, TheSamePanelGivesTheSamePictureOnEveryRun) {
     EXPECT_EQ(first, picture());
 }
 
+// A gauge partly before the panel's origin is drawn clipped, as the
+// simulator clips it; one far outside what a panel holds is left out, and
+// the picture is no larger for it.
+TEST(Render, AGaugeBeyondThePicturesEdgesIsDrawnClippedAndNothingReachesOutside) {
+    const auto picture = [](bool far_ones) {
+        Panel panel;
+        panel.sim().set(kBatteryMaster, 1.0);
+        panel.place("CLOCK", far_ones ? -30 : 0, far_ones ? -50 : 0);
+        if (far_ones) {
+            panel.place("BATTERYSW", 0, 2147483647);
+            panel.place("BATTERYSW", 2147483600, 40000);
+            panel.place("ASI", 0, 0, 2147483647, 2147483647);
+            panel.place("ASI", -2147483647, -2147483647, 100, 100);
+        }
+        panel.start();
+        panel.frame(3);
+        return render::render_panel(panel);
+    };
+    const Image whole = picture(false), clipped = picture(true);
+    ASSERT_EQ(clipped.width, whole.width - 30);
+    ASSERT_EQ(clipped.height, whole.height - 50);
+    // The same pixels, but for the rounding of an antialiased edge.
+    const auto apart = [](uint32_t a, uint32_t b) {
+        int most = 0;
+        for (int shift = 0; shift < 32; shift += 8) most = std::max(most, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+        return most;
+    };
+    int differ = 0;
+    for (int32_t y = 0; y < clipped.height; ++y)
+        for (int32_t x = 0; x < clipped.width; ++x) differ += apart(clipped.at(x, y), whole.at(x + 30, y + 50)) > 4;
+    EXPECT_EQ(differ, 0);
+}
+
 // A kept picture draws again only the placements whose elements changed, and
 // what overlaps them, and comes out as a picture drawn afresh would.
 TEST(Render, AKeptPictureRedrawsWhatChangedAsAFreshPictureWould) {

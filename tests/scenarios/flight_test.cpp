@@ -122,7 +122,9 @@ TEST_F(Flight, ABadFileIsRefusedWholeWithEveryErrorsLine) {
         "set com1_frequency bcd 11A0\n"
         "ramp engine3_n2 to 50\n"
         "expect key clock_button 2\n"
-        "place BATTERYSW\n");
+        "place BATTERYSW\n"
+        "place BATTERYSW 0 2147483647\n"
+        "place ASI 10 10 40000 10\n");
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");  // nothing ran
     for (const char* line : {
@@ -141,9 +143,11 @@ TEST_F(Flight, ABadFileIsRefusedWholeWithEveryErrorsLine) {
              "flight.scn:14: the form is: ramp VARIABLE [from A] to B over TIME",
              "flight.scn:15: '2' is to be followed by 'times'",
              "flight.scn:16: place comes after the first action (line 4)",
+             "flight.scn:17: y '2147483647' lies outside what a panel holds: -32767 to 32767",
+             "flight.scn:18: the width '40000' lies outside what a panel holds: 1 to 32767",
          })
         EXPECT_THAT(result.err, HasSubstr(std::string(line)));
-    EXPECT_EQ(count_of(result.err, "flight.scn:"), 15);
+    EXPECT_EQ(count_of(result.err, "flight.scn:"), 17);
 }
 
 TEST_F(Flight, WhatTheLinesNameIsLookedForOnThePanelBeforeAnythingRuns) {
