@@ -199,10 +199,8 @@ int fly(const Options& options, std::ostream& out, std::ostream& err) {
                                 .snapshot       = snapshot};
     if (track.wanted()) {
         flight.before_start = [&track](Panel& panel) { track.attach(panel); };
-        flight.before_stop  = [&track](const Panel& panel, const std::vector<SoundCall>& calls) {
-            track.hear(calls);
-            track.take(panel);
-        };
+        flight.on_sound_calls = [&track](const std::vector<SoundCall>& calls) { track.hear(calls); };
+        flight.before_stop    = [&track](const Panel& panel) { track.take(panel); };
     }
     const int status = scenario::run_scenario(options.scenario, flight, out, err);
     track.write(out);

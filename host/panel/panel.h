@@ -154,6 +154,12 @@ class Panel {
     // rings on from it (see FSSound's mixer); the panel goes on mixing. A
     // PanelError without a sound folder.
     SoundTrack sound_track() const;
+    // What has been heard by the end of the current tick and was not taken
+    // before (at the track's rate), taken: the panel forgets it, so that a
+    // panel that runs for hours and takes its sound as it goes holds only
+    // what is still to come; sound_track then starts where this left off. A
+    // PanelError without a sound folder.
+    std::vector<float> take_sound_heard();
 
     // Called through the service table.
     void read_into(SimVar& var) const {

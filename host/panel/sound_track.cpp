@@ -24,6 +24,14 @@ SoundTrack Panel::sound_track() const {
     return track;
 }
 
+std::vector<float> Panel::take_sound_heard() {
+    FSSoundTrack   heard{};
+    const uint32_t now = sim_.ticks();
+    if (!fssound_take_heard(sounds_, now == UINT32_MAX ? now : now + 1, &heard))
+        throw PanelError("the panel mixes no sound track: it was given no sound folder");
+    return heard.length > 0 ? std::vector<float>(heard.samples, heard.samples + heard.length) : std::vector<float>{};
+}
+
 bool write_sound_track(const std::filesystem::path& file, const SoundTrack& track, std::string* error) {
     char reason[512] = "";
     const int written = fssound_write_wav(track.samples.data(), static_cast<int64_t>(track.samples.size()),

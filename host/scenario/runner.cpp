@@ -1,12 +1,13 @@
 #include "host/scenario/runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <algorithm>
+#include <optional>
 
 #include "host/config/power_source.h"
 #include "host/names/names.h"
@@ -38,10 +39,12 @@ bool compare(double shown, const ValueTest& test) {
     return false;
 }
 
-struct LoggedKey {
-    uint32_t tick;
-    uint32_t event;
-    int32_t  value;
+// The key events sent and the sounds asked for since a moment, counted
+// rather than kept: what an expectation looks at, in memory that does not
+// grow with the flight.
+struct Tally {
+    std::map<std::pair<uint32_t, int32_t>, int>     keys;   // event and value: times sent
+    std::map<std::pair<std::string, bool>, int>     plays;  // file and loop flag: times asked for
 };
 
 // An icon a person watches: a lamp (one image, shown or not) or a switch
@@ -97,7 +100,7 @@ class Flight {
         std::string seen;
         std::string besides = {};
     };
-    Verdict check(const Condition& condition, size_t keys_from, size_t sounds_from);
+    Verdict check(const Condition& condition, const Tally& since);
     Verdict check_element(const Condition& condition);
 
     Script                            script_;
@@ -107,12 +110,13 @@ class Flight {
     std::vector<config::PlacedWindow> windows_;
     std::map<std::string, PlacementId> labels_;
     std::vector<Watched>              watched_;
-    std::vector<LoggedKey>            keys_;
-    std::vector<SoundCall>            sounds_;
     bool                              started_ = false;
     // Key events and sounds that a group of expectations looks at: those
-    // since the end of the group before.
-    size_t keys_from_ = 0, sounds_from_ = 0, keys_to_ = 0, sounds_to_ = 0;
+    // since the group before began (since_group_), counted on from when
+    // this one began (since_mark_) for the group after; and those since a
+    // run until began, while it runs.
+    Tally                since_group_, since_mark_;
+    std::optional<Tally> since_until_;
     bool   in_group_  = false;
     int    checks_    = 0;
     std::vector<std::string> failures_;
@@ -244,16 +248,24 @@ void Flight::build(std::vector<LineError>& errors) {
 }
 
 void Flight::collect() {
+    const auto tallies = [&](auto count) {
+        count(since_group_), count(since_mark_);
+        if (since_until_) count(*since_until_);
+    };
     for (const Key& key : panel_.sim().take_keys()) {
-        keys_.push_back({tick(), key.event, key.value});
+        tallies([&](Tally& tally) { ++tally.keys[{key.event, key.value}]; });
         timeline_.event("key " + names::event_text(key.event) + ", value " + std::to_string(key.value) +
                         unhandled_note(key.event));
     }
-    for (SoundCall& call : panel_.take_sound_calls()) {
-        if (call.op == SOUND_PLAY) timeline_.event("sound " + call.path + (call.loop ? ", looping" : ""));
+    const std::vector<SoundCall> calls = panel_.take_sound_calls();
+    for (const SoundCall& call : calls) {
+        if (call.op == SOUND_PLAY) {
+            timeline_.event("sound " + call.path + (call.loop ? ", looping" : ""));
+            tallies([&](Tally& tally) { ++tally.plays[{call.path, call.loop != 0}]; });
+        }
         if (call.op == SOUND_STOP) timeline_.event("sound stopped: " + call.path);
-        sounds_.push_back(std::move(call));
     }
+    if (options_.on_sound_calls && !calls.empty()) options_.on_sound_calls(calls);
 }
 
 void Flight::observe() {
@@ -315,7 +327,7 @@ Flight::Verdict Flight::check_element(const Condition& condition) {
     }
 }
 
-Flight::Verdict Flight::check(const Condition& condition, size_t keys_from, size_t sounds_from) {
+Flight::Verdict Flight::check(const Condition& condition, const Tally& since) {
     switch (condition.kind) {
         case Condition::variable: {
             const double      value = panel_.sim().get(condition.id);
@@ -327,12 +339,11 @@ Flight::Verdict Flight::check(const Condition& condition, size_t keys_from, size
         case Condition::no_key: {
             int                        matching = 0;
             std::map<std::string, int> sent;
-            for (size_t i = keys_from; i < keys_.size(); ++i) {
-                const LoggedKey& key = keys_[i];
-                ++sent[names::event_text(key.event) + " value " + std::to_string(key.value)];
-                if ((condition.id == 0 || key.event == condition.id) &&
-                    (!condition.key_value || key.value == *condition.key_value))
-                    ++matching;
+            for (const auto& [key, times] : since.keys) {
+                const auto& [event, value] = key;
+                sent[names::event_text(event) + " value " + std::to_string(value)] += times;
+                if ((condition.id == 0 || event == condition.id) && (!condition.key_value || value == *condition.key_value))
+                    matching += times;
             }
             std::string besides = sent.empty() ? "no key event was sent" : "sent: ";
             int         listed  = 0;
@@ -352,12 +363,10 @@ Flight::Verdict Flight::check(const Condition& condition, size_t keys_from, size
         case Condition::no_sound: {
             int                        matching = 0;
             std::map<std::string, int> asked;
-            for (size_t i = sounds_from; i < sounds_.size(); ++i) {
-                const SoundCall& call = sounds_[i];
-                if (call.op != SOUND_PLAY) continue;
-                ++asked[call.path + (call.loop ? ", looping" : "")];
-                if ((condition.wave.empty() || call.path == condition.wave) && (!condition.looping || call.loop))
-                    ++matching;
+            for (const auto& [play, times] : since.plays) {
+                const auto& [path, loop] = play;
+                asked[path + (loop ? ", looping" : "")] += times;
+                if ((condition.wave.empty() || path == condition.wave) && (!condition.looping || loop)) matching += times;
             }
             std::string besides = asked.empty() ? "no sound was asked for" : "asked for: ";
             int         listed  = 0;
@@ -381,13 +390,13 @@ Flight::Verdict Flight::check(const Condition& condition, size_t keys_from, size
 }
 
 void Flight::run_until(const Command& c) {
-    const size_t keys_from = keys_.size(), sounds_from = sounds_.size();
+    since_until_.emplace();
     timeline_.line(tick(), "line " + std::to_string(c.line) + ": " + c.text);
     ++checks_;
-    Verdict verdict = check(c.condition, keys_from, sounds_from);
+    Verdict verdict = check(c.condition, *since_until_);
     for (int n = 1; !verdict.held && n <= c.ticks; ++n) {
         step();
-        verdict = check(c.condition, keys_from, sounds_from);
+        verdict = check(c.condition, *since_until_);
         if (verdict.held) {
             timeline_.line(tick(), "line " + std::to_string(c.line) + ": reached after " + std::to_string(n) + " tick" +
                                        (n == 1 ? "" : "s") + " (" + verdict.seen + ")");
@@ -411,8 +420,7 @@ void Flight::execute(const Command& c) {
     if (c.kind != Command::expect && in_group_) {
         // The next group of expectations looks at what happens from here.
         in_group_    = false;
-        keys_from_   = keys_to_;
-        sounds_from_ = sounds_to_;
+        since_group_ = since_mark_;
     }
     switch (c.kind) {
         case Command::panel:
@@ -497,15 +505,15 @@ void Flight::execute(const Command& c) {
             break;
         case Command::run_until:
             run_until(c);
+            since_until_.reset();
             break;
         case Command::expect: {
             if (!in_group_) {
-                in_group_   = true;
-                keys_to_    = keys_.size();
-                sounds_to_  = sounds_.size();
+                in_group_  = true;
+                since_mark_ = {};
             }
             ++checks_;
-            const Verdict verdict = check(c.condition, keys_from_, sounds_from_);
+            const Verdict verdict = check(c.condition, since_group_);
             if (verdict.held) {
                 timeline_.line(tick(), line + c.text + ": ok (" + verdict.seen + ")");
             } else {
@@ -553,7 +561,7 @@ int Flight::fly() {
     for (const Command& c : script_.commands) execute(c);
     if (!started_) start();
     timeline_.finish(tick());
-    if (options_.before_stop) options_.before_stop(panel_, sounds_);
+    if (options_.before_stop) options_.before_stop(panel_);
     panel_.stop();
 
     if (failures_.empty()) {

@@ -27,9 +27,11 @@ using Snapshot = std::function<std::string(Panel& panel, const std::vector<confi
 
 // Told of the panel before the flight starts it (a sound folder goes in
 // here), and at the end of the flight, before the panel stops and frees its
-// sounds, with every sound call the flight saw (a sound track is taken here).
-using BeforeStart = std::function<void(Panel& panel)>;
-using BeforeStop  = std::function<void(const Panel& panel, const std::vector<SoundCall>& calls)>;
+// sounds (a sound track is taken here); and of the sound calls each frame
+// brought, as they come (the flight keeps none of them).
+using BeforeStart  = std::function<void(Panel& panel)>;
+using BeforeStop   = std::function<void(const Panel& panel)>;
+using OnSoundCalls = std::function<void(const std::vector<SoundCall>& calls)>;
 // Told of the panel after its start and after each frame, before the flight
 // takes the key events and sound calls they brought: a live view of the
 // flight draws it here, and keeps its pace.
@@ -45,6 +47,7 @@ struct RunOptions {
     Snapshot                                 snapshot;
     BeforeStart                              before_start = {};
     BeforeStop                               before_stop  = {};
+    OnSoundCalls                             on_sound_calls = {};
     AfterFrame                               after_frame  = {};
 };
 

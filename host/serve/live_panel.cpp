@@ -26,8 +26,9 @@ constexpr const char* SIDE_PANEL_VARIABLES[] = {
     "altitude",        "radio_height",    "indicated_airspeed", "mach_number",     "vertical_speed",
 };
 
-// The sound track goes out in pieces of this many ticks.
+// The sound track goes out in pieces of this many ticks, at the mixer's rate.
 constexpr uint32_t AUDIO_TICKS = 6;
+constexpr int      TRACK_RATE  = 22050;  // the mixer's
 
 std::string hex(uint32_t id) {
     char text[16];
@@ -91,7 +92,6 @@ struct LivePanel::Shown {
     json                              sounds = json::array();
     json                              variables_sent;
     uint32_t                          audio_tick = 0;  // the tick the last piece of sound went out
-    size_t                            audio_sent = 0;  // samples of the track sent
     std::optional<std::string>        held;  // the gauge a button is held on
 };
 
@@ -247,16 +247,15 @@ void LivePanel::publish() {
     }
 
     if (!options_.sound_folder.empty() && tick - s.audio_tick >= AUDIO_TICKS) {
-        s.audio_tick           = tick;
-        const SoundTrack track = s.panel.sound_track();
-        const size_t     heard = std::min(track.samples.size(), track.sample_at(tick + 1));
-        // Only at the speed of real time is the track worth hearing; faster,
-        // the pieces are passed over.
-        if (heard > s.audio_sent && speed_ == 1) {
-            const std::string pcm = pcm16(track.samples, s.audio_sent, heard);
-            hub_.publish("audio", json_text(json{{"rate", track.rate}, {"tick", tick}, {"pcm", base64(pcm)}}));
+        s.audio_tick = tick;
+        // The track is taken as it is heard, so that the panel holds none of
+        // it for long. Only at the speed of real time is it worth hearing;
+        // faster, the pieces are passed over.
+        const std::vector<float> heard = s.panel.take_sound_heard();
+        if (!heard.empty() && speed_ == 1) {
+            const std::string pcm = pcm16(heard, 0, heard.size());
+            hub_.publish("audio", json_text(json{{"rate", TRACK_RATE}, {"tick", tick}, {"pcm", base64(pcm)}}));
         }
-        s.audio_sent = std::max(s.audio_sent, heard);
     }
     hub_.publish("status", json_text(status()));
 }
@@ -313,13 +312,13 @@ void LivePanel::run_flight(const std::filesystem::path& file) {
     run.after_frame = [&](Panel& panel, const std::vector<config::PlacedWindow>& windows) {
         if (&shown_->panel != &panel) show(panel, windows, false);
         harvest();
-        if (should_stop_()) throw Stopping{};
+        if (should_stop_() || stop_flight_) throw Stopping{};
         if (++frames_this_turn < speed_ && !paused_) return;
         frames_this_turn = 0;
         publish();
         do {
             wait_turn();
-            if (should_stop_()) throw Stopping{};
+            if (should_stop_() || stop_flight_) throw Stopping{};
         } while (paused_ && steps_ == 0);
         if (paused_) --steps_;
     };
@@ -334,8 +333,9 @@ void LivePanel::run_flight(const std::filesystem::path& file) {
         result = "not run";
     }
     out.flush(), err.flush();
-    flying_ = false;
-    steps_  = 0;
+    flying_      = false;
+    stop_flight_ = false;
+    steps_       = 0;
     show(*panel_, windows_, true);
     last_flight_ = {{"file", file.string()}, {"result", result}};
     hub_.publish("flight", json_text(last_flight_));
@@ -509,6 +509,16 @@ Reply LivePanel::fly(const json& request) {
     }
     flight_ = *file;
     return {202, json_text(json{{"flying", file->string()}})};
+}
+
+Reply LivePanel::stop_flight() {
+    if (flight_ && !flying_) {  // asked for, not yet begun
+        flight_.reset();
+        return {200, json_text(json{{"stopped", true}})};
+    }
+    if (!flying_) return refuse(409, "no scenario is flying");
+    stop_flight_ = true;
+    return {202, json_text(json{{"stopping", true}})};
 }
 
 Reply LivePanel::state() const {

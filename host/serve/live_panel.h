@@ -61,6 +61,7 @@ class LivePanel {
     Reply speed(const nlohmann::json& request);        // {"speed": 1|4|16}
     Reply step();                                      // one tick, while paused
     Reply fly(const nlohmann::json& request);          // {"path": SCENARIO FILE}, under a scenario folder
+    Reply stop_flight();                               // the flight ends where it is; the live panel comes back
     Reply state() const;                               // tick, speed, lamps lit, variables, recent key events
     Reply gauge(const std::string& label) const;       // what a placement's elements show
 
@@ -95,6 +96,7 @@ class LivePanel {
     int                                   speed_  = 1;
     int                                   steps_  = 0;  // ticks asked for while paused
     bool                                  flying_ = false;
+    bool                                  stop_flight_ = false;  // asked for while flying
     bool                                  stopped_ = false;
     std::optional<std::filesystem::path>  flight_;  // a scenario to fly next
     nlohmann::json                        last_flight_;   // its file and result, once one has flown

@@ -232,6 +232,9 @@ LiveServer::LiveServer(const LiveOptions& options, const ServerLimits& limits)
     command("/api/speed", &LivePanel::speed);
     command("/api/scenario", &LivePanel::fly);
     post("/api/step", [this](const httplib::Request&, const json&) { return queue_.call([this] { return live_.step(); }); });
+    post("/api/scenario/stop", [this](const httplib::Request&, const json&) {
+        return queue_.call([this] { return live_.stop_flight(); });
+    });
     // Any other command's body is read to the same limit, and refused.
     post(".*", [](const httplib::Request& request, const json&) {
         return refuse(404, "nothing at POST " + request.path);

@@ -300,6 +300,26 @@ int32_t fssound_mix_track(FSSoundLibrary* library, uint32_t end_tick, FSSoundTra
 #endif
 }
 
+int32_t fssound_take_heard(FSSoundLibrary* library, uint32_t end_tick, FSSoundTrack* out) {
+    if (!out) return 0;
+    *out = FSSoundTrack{.rate = 0, .origin_tick = 0, .cut_short = 0, .length = 0, .samples = nullptr};
+#if FSSOUND_MIXES
+    if (!library || !library->sound_folder) return 0;
+    vorlan::sound::Mixer* mixer = library->mixing();
+    library->last_track         = vorlan::sound::Track{.rate = vorlan::sound::kTrackRate, .samples = mixer->take_heard(end_tick)};
+    *out = FSSoundTrack{.rate        = library->last_track.rate,
+                        .origin_tick = static_cast<uint32_t>(mixer->origin_tick()),
+                        .cut_short   = 0,
+                        .length      = static_cast<int64_t>(library->last_track.samples.size()),
+                        .samples     = library->last_track.samples.data()};
+    return 1;
+#else
+    (void)library;
+    (void)end_tick;
+    return 0;
+#endif
+}
+
 int32_t fssound_write_wav(const float* samples, int64_t count, int32_t rate, const char* file, char* error,
                           int32_t error_size) {
     std::string reason;

@@ -127,13 +127,20 @@ struct FSSoundTrack {
     uint32_t     origin_tick;
     int32_t      cut_short;  // 1: the run went on past the longest track kept
     int64_t      length;     // samples
-    const float* samples;    // valid until the next fssound_mix_track or fssound_destroy
+    const float* samples;    // valid until the next fssound_mix_track, fssound_take_heard or fssound_destroy
 };
 
 // The track a listener has heard by the start of end_tick, and on until every
 // sound playing once then has ended. Later calls go on mixing. Returns 0 (and
 // an empty track) when the state does not mix.
 FSSOUND_API int32_t fssound_mix_track(struct FSSoundLibrary* library, uint32_t end_tick, struct FSSoundTrack* out);
+
+// What a listener has heard by the start of end_tick and was not taken
+// before, taken (its samples from the first not taken before): the state
+// forgets them, so that a track taken as it goes holds only what is still to
+// come. fssound_mix_track then gives what was not taken. Returns 0 (and an
+// empty track) when the state does not mix.
+FSSOUND_API int32_t fssound_take_heard(struct FSSoundLibrary* library, uint32_t end_tick, struct FSSoundTrack* out);
 
 // Writes count samples at rate as a 16-bit mono WAV file, clipping what exceeds
 // full scale. Returns 1; 0 with the reason in error (error_size bytes, cut to

@@ -117,6 +117,8 @@ void Mixer::render(Voice& voice, size_t from, size_t to) {
 }
 
 void Mixer::advance_to(size_t sample) {
+    // sample counts from the origin; the track holds what was not taken.
+    sample = sample > taken_ ? sample - taken_ : 0;
     if (sample > max_samples_) {
         sample     = max_samples_;
         cut_short_ = true;
@@ -126,6 +128,16 @@ void Mixer::advance_to(size_t sample) {
     track_.resize(sample, 0.0f);
     for (auto& [handle, voice] : voices_)
         if (voice.playing) render(voice, from, sample);
+}
+
+std::vector<float> Mixer::take_heard(int64_t end_tick) {
+    const size_t end = sample_of(end_tick);
+    advance_to(end);
+    const size_t       heard = std::min(track_.size(), end > taken_ ? end - taken_ : 0);
+    std::vector<float> taken(track_.begin(), track_.begin() + static_cast<std::ptrdiff_t>(heard));
+    track_.erase(track_.begin(), track_.begin() + static_cast<std::ptrdiff_t>(heard));
+    taken_ += heard;
+    return taken;
 }
 
 LoadResult Mixer::load(int64_t tick, uint32_t handle, std::string_view path) {
@@ -179,8 +191,9 @@ bool Mixer::sounding(uint32_t handle, int64_t tick) const {
     if (found == voices_.end() || !found->second.playing) return false;
     const Voice& voice = found->second;
     if (voice.looping) return true;
-    const size_t at = sample_of(tick);
-    const size_t elapsed = at > track_.size() ? at - track_.size() : 0;
+    const size_t at  = sample_of(tick);
+    const size_t end = taken_ + track_.size();
+    const size_t elapsed = at > end ? at - end : 0;
     return elapsed < voice.clip->samples.size() - voice.cursor;
 }
 
@@ -198,7 +211,7 @@ void Mixer::ring_out() {
     size_t longest = 0;
     for (const auto& [handle, voice] : voices_)
         if (voice.playing && !voice.looping) longest = std::max(longest, voice.clip->samples.size() - voice.cursor);
-    advance_to(track_.size() + longest);
+    advance_to(taken_ + track_.size() + longest);
 }
 
 Track Mixer::track() const { return Track{.rate = rate_, .samples = track_, .cut_short = cut_short_}; }

@@ -35,7 +35,8 @@
 //
 // Length. A track holds at most kMaxTrackSeconds; a run that goes on longer
 // (or a tick counter that jumps far ahead) is mixed up to there and the track
-// says it was cut short, rather than fill memory with hours of sound.
+// says it was cut short, rather than fill memory with hours of sound. A
+// track taken as it is heard (take_heard) holds only what was not taken.
 #pragma once
 
 #include <cstdint>
@@ -115,6 +116,12 @@ class Mixer {
     // mixer stays as it was, so that more calls may follow.
     Track heard_by(int64_t end_tick) const;
 
+    // What a listener has heard by the start of end_tick and was not taken
+    // before, taken: the mixer forgets it, so that a track taken as it goes
+    // holds only what is still to come, however long the run (and is never
+    // cut short). finish and heard_by then give what was not taken.
+    std::vector<float> take_heard(int64_t end_tick);
+
     // The file a relative path names under the root, or nullopt (and a
     // reason) for a path that is empty, absolute or leaves the root.
     std::optional<std::filesystem::path> resolve(std::string_view path, std::string* error) const;
@@ -137,7 +144,8 @@ class Mixer {
     int                                                      rate_;
     int64_t                                                  origin_tick_;
     size_t                                                   max_samples_;
-    std::vector<float>                                       track_;
+    std::vector<float>                                       track_;  // from sample taken_ on
+    size_t                                                   taken_ = 0;
     bool                                                     cut_short_ = false;
     std::map<uint32_t, Voice>                                voices_;
     std::map<std::filesystem::path, std::shared_ptr<const Clip>> decoded_;

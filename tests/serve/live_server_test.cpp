@@ -523,6 +523,28 @@ TEST_F(LiveServerLimits, ClientsThatStallAreCutOffAndTheServerAnswersMeanwhile) 
     EXPECT_EQ(get("/api/state")["pages"], 0);
 }
 
+TEST_F(LiveServer, AFlightFromThePageIsStoppedWhereItIsAndTheLivePanelComesBack) {
+    folder.write("scenarios/long.scn", "panel ../live.cfg\nrun 1000000\n");
+    EXPECT_EQ(post("/api/scenario/stop", json::object()).status, 409);  // nothing flies
+    post("/api/pause", {{"paused", false}});
+    ASSERT_EQ(post("/api/scenario", {{"path", "long.scn"}}).status, 202);
+    // One stream, from the flight's start to its end: once it flies, it is
+    // stopped.
+    httplib::Client events("127.0.0.1", port);
+    std::string     stream;
+    int             stopped = 0;
+    events.Get("/events", [&](const char* data, size_t length) {
+        stream.append(data, length);
+        if (!stopped && stream.find("\"flying\":true") != std::string::npos)
+            stopped = post("/api/scenario/stop", json::object()).status;
+        return stream.find("event: flight") == std::string::npos;
+    });
+    EXPECT_EQ(stopped, 202);
+    EXPECT_EQ(get("/api/state")["flight"]["result"], "stopped");
+    EXPECT_EQ(get("/api/state")["flying"], false);
+    EXPECT_EQ(post("/api/mouse", {{"action", "press"}, {"gauge", "BATTERYSW"}, {"x", 12}, {"y", 45}}).status, 200);
+}
+
 #if VORLAN_HAVE_MIXER
 class LiveServerWithSound : public LiveServer {
     std::filesystem::path sound_folder() const override { return VORLAN_SOUND_ROOT; }

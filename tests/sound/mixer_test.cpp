@@ -223,6 +223,37 @@ TEST_F(MixerTest, ATrackStopsGrowingAtItsLongest) {
     }
 }
 
+// Taken piece by piece as it is heard, a track is the one mixed whole, and
+// however long it runs the mixer holds only what is still to come: it is
+// never cut short.
+TEST_F(MixerTest, ATrackTakenAsItIsHeardIsTheWholeTrackAndNeverCutShort) {
+    const auto played = [&](Mixer& mixer) {
+        ASSERT_TRUE(mixer.load(0, 1, "Sound\\tone.wav").loaded);
+        ASSERT_TRUE(mixer.load(0, 2, "Sound\\tone.wav").loaded);
+        mixer.play(0, 1, true);
+        mixer.play(7, 2, false);
+    };
+    Mixer whole(root(), kTrackRate, 0, /*max_seconds=*/2), taken(root(), kTrackRate, 0, /*max_seconds=*/2);
+    played(whole), played(taken);
+    const Track        heard = whole.finish(30);
+    std::vector<float> pieces;
+    for (int64_t tick = 6; tick <= 30; tick += 6) {
+        const std::vector<float> piece = taken.take_heard(tick);
+        EXPECT_EQ(piece.size(), 6 * kTick) << tick;
+        pieces.insert(pieces.end(), piece.begin(), piece.end());
+    }
+    EXPECT_EQ(pieces, heard.samples);
+    EXPECT_TRUE(taken.take_heard(30).empty()) << "nothing is taken twice";
+
+    // Ten times the longest track, taken as it goes: the tone goes on to
+    // the end, and what is left to take is what the last tick brought.
+    Track last;
+    for (int64_t tick = 36; tick <= 360; tick += 6) last.samples = taken.take_heard(tick);
+    EXPECT_GT(tick_rms(last, 5), 0.3);
+    EXPECT_FALSE(taken.finish(361).cut_short);
+    EXPECT_EQ(taken.finish(361).samples.size(), kTick);
+}
+
 TEST_F(MixerTest, DecodesStereoAndOtherRatesToTheTracksRate) {
     std::string error;
     const auto  clip = decode(root() / "Sound" / "stereo44k.wav", kTrackRate, &error);
