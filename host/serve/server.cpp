@@ -202,7 +202,7 @@ LiveServer::LiveServer(const LiveOptions& options, const ServerLimits& limits)
                                 const httplib::ContentReader& read) {
             std::string body;
             bool        too_long = false;
-            read([&](const char* data, size_t length) {
+            const bool whole = read([&](const char* data, size_t length) {
                 if (body.size() + length > body_limit) return !(too_long = true);
                 body.append(data, length);
                 return true;
@@ -210,6 +210,9 @@ LiveServer::LiveServer(const LiveOptions& options, const ServerLimits& limits)
             GuardedServer::answering();
             if (too_long) {
                 answer(response, refuse(413, "a command's body is at most " + std::to_string(body_limit) + " bytes"));
+                response.set_header("Connection", "close");
+            } else if (!whole) {
+                answer(response, refuse(408, "the request's body did not come whole in time"));
                 response.set_header("Connection", "close");
             } else {
                 const json parsed = json::parse(body, nullptr, false);

@@ -478,12 +478,16 @@ TEST(LiveServerTitles, AWindowTitleThatIsNoUtf8IsShownWithItsByteReplaced) {
     EXPECT_THAT(stream, HasSubstr("\"title\":\"Caf\xEF\xBF\xBD\""));
 }
 
-// A server held to two streams and four connections at once, and to half a
-// second for a client to send its request.
+// A server held to two streams and four connections at once.
 class LiveServerLimits : public LiveServer {
     serve::ServerLimits limits() const override {
-        return {.connections = 4, .streams = 2, .request_time = std::chrono::milliseconds(500)};
+        return {.connections = 4, .streams = 2, .request_time = std::chrono::seconds(60)};
     }
+};
+
+// A server that gives a client a third of a second to send its request.
+class LiveServerImpatient : public LiveServer {
+    serve::ServerLimits limits() const override { return {.request_time = std::chrono::milliseconds(300)}; }
 };
 
 TEST_F(LiveServerLimits, StreamsBeyondTheLimitAreAnswered503AndThePageAndCommandsStillAre) {
@@ -504,22 +508,28 @@ TEST_F(LiveServerLimits, StreamsBeyondTheLimitAreAnswered503AndThePageAndCommand
     EXPECT_EQ(get("/api/state")["pages"], 2);
 }
 
-TEST_F(LiveServerLimits, ClientsThatStallAreCutOffAndTheServerAnswersMeanwhile) {
+TEST_F(LiveServerLimits, WhenEveryThreadServesAStalledClientTheNextIsTurnedAwayAtOnce) {
     std::vector<std::unique_ptr<Connection>> stalled;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 4; ++i) {
         stalled.push_back(std::make_unique<Connection>(port));
         stalled.back()->send("GET /api/state HTTP/1.1\r\nHo");  // and nothing more
     }
-    // Every connection a thread serves stalls: the next is turned away at
-    // once, not left waiting.
-    Connection meanwhile(port);
-    meanwhile.send("GET /api/state HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
-    EXPECT_EQ(status_of(meanwhile.until_closed()), 503);
-    // Each stalled client is cut off (or turned away) without a request.
-    for (const auto& connection : stalled) {
-        const std::string answer = connection->until_closed();
-        EXPECT_TRUE(answer.empty() || status_of(answer) == 503) << answer;
+    for (int i = 0; i < 2; ++i) {
+        Connection meanwhile(port);
+        meanwhile.send("GET /api/state HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        const std::string answer = meanwhile.until_closed();
+        EXPECT_EQ(status_of(answer), 503);
+        EXPECT_THAT(answer, HasSubstr("the server is busy"));
     }
+}
+
+TEST_F(LiveServerImpatient, AClientThatStallsIsCutOffWithoutAnAnswerAndTheServerGoesOn) {
+    Connection stalled(port);
+    stalled.send("GET /api/state HTTP/1.1\r\nHo");  // and nothing more
+    Connection slow_body(port);
+    slow_body.send("POST /api/step HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{");
+    EXPECT_EQ(stalled.until_closed(), "");
+    EXPECT_EQ(status_of(slow_body.until_closed()), 408);
     EXPECT_EQ(get("/api/state")["pages"], 0);
 }
 
