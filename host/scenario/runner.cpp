@@ -558,7 +558,10 @@ int Flight::fly() {
     if (options_.before_start) options_.before_start(panel_);
     for (const auto& [id, value] : options_.sets) panel_.sim().set_by_hand(id, value);
     for (const auto& [id, value] : options_.holds) panel_.sim().hold(id, value);
-    for (const Command& c : script_.commands) execute(c);
+    for (const Command& c : script_.commands) {
+        execute(c);
+        if (options_.after_command && started_) options_.after_command(panel_, windows_, c);
+    }
     if (!started_) start();
     timeline_.finish(tick());
     if (options_.before_stop) options_.before_stop(panel_);

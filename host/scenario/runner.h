@@ -16,6 +16,7 @@
 
 #include "host/config/panel_config.h"
 #include "host/panel/panel.h"
+#include "host/scenario/script.h"
 
 namespace vorlan::scenario {
 
@@ -36,6 +37,10 @@ using OnSoundCalls = std::function<void(const std::vector<SoundCall>& calls)>;
 // takes the key events and sound calls they brought: a live view of the
 // flight draws it here, and keeps its pace.
 using AfterFrame = std::function<void(Panel& panel, const std::vector<config::PlacedWindow>& windows)>;
+// Told of each command once it has run, the panel started: a guide to the
+// flight takes the pictures of a step here.
+using AfterCommand =
+    std::function<void(Panel& panel, const std::vector<config::PlacedWindow>& windows, const Command& command)>;
 
 struct RunOptions {
     std::filesystem::path                    module;
@@ -49,6 +54,7 @@ struct RunOptions {
     BeforeStop                               before_stop  = {};
     OnSoundCalls                             on_sound_calls = {};
     AfterFrame                               after_frame  = {};
+    AfterCommand                             after_command = {};
 };
 
 // Exit statuses of a flight.
