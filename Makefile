@@ -14,7 +14,7 @@ native:
 
 # The start of engine 3 and an ILS approach, flown on the default cockpit:
 # their timelines, pictures of the panel at the moments that matter and
-# their sound tracks, all in DEMO.
+# their sound tracks, all in DEMO; and the pilot's guide, in DEMO/guide.
 DEMO := $(NATIVE)/demo
 
 demo: NATIVE_TARGETS = panelhost
@@ -22,8 +22,9 @@ demo: native
 	@mkdir -p $(DEMO)
 	$(NATIVE)/panelhost run --panel panels/cockpit.cfg --pictures $(DEMO) --wav $(DEMO)/engine3_start.wav scenarios/engine3_start.scn
 	$(NATIVE)/panelhost run --pictures $(DEMO) --wav $(DEMO)/ils_approach.wav scenarios/ils_approach.scn
+	$(NATIVE)/panelhost guide -o $(DEMO)/guide
 	@echo "demo: pictures of the panel (engine3_start-*.png, ils_approach-*.png) and the sound tracks" \
-	      "(engine3_start.wav, ils_approach.wav) in $(DEMO)/"
+	      "(engine3_start.wav, ils_approach.wav) in $(DEMO)/; the pilot's guide in $(DEMO)/guide/index.html"
 
 # The install bundle, build/dist/Vorlan-VERSION.zip: the 32-bit Vorlan.gau
 # and the default cockpit as panel.cfg under panel/, the sound pack under

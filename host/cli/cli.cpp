@@ -38,6 +38,7 @@ struct CommandInfo {
     bool        validates      = false;  // takes the module as its argument, and validate's options
     bool        takes_timing   = false;  // --repetitions and --min-time
     bool        listens        = false;  // --port and --address
+    bool        writes_folder  = false;  // -o FOLDER, required
 };
 
 // clang-format off
@@ -182,6 +183,24 @@ constexpr CommandInfo COMMANDS[] = {
      .takes_gauges = false,
      .takes_panel  = true,
      .listens      = true},
+    {.name          = "guide",
+     .synopsis      = "guide [--module FILE] [--panel FILE.cfg] -o FOLDER",
+     .summary       = "the pilot's guide: HTML pages with pictures, made from the module",
+     .description   = "Writes the pilot's guide into FOLDER: a page for each window of the panel\n"
+                      "configuration (the default cockpit unless --panel names another) with a\n"
+                      "section for each gauge: its picture with its clickable areas drawn on it and\n"
+                      "listed (what a click on each does, seen by clicking it on a powered panel of\n"
+                      "its own), its lamps and when they come on, the simulator variables it reads\n"
+                      "with their units, the key events it sends and the sounds it plays; a first-\n"
+                      "flight page, the cold-and-dark start and the ILS approach flown step by step\n"
+                      "with a picture at each step; and the sounds to listen to. Open\n"
+                      "FOLDER/index.html in a browser. Exit status 1 when a flight's checks did not\n"
+                      "all hold (the guide is written all the same). Linux builds only.\n",
+     .takes_frames  = false,
+     .takes_set     = false,
+     .takes_gauges  = false,
+     .takes_panel   = true,
+     .writes_folder = true},
 };
 // clang-format on
 
@@ -228,8 +247,11 @@ void print_options(std::ostream& out, const CommandInfo& command) {
             << "  --hold ID=VALUE the same, and held there: the simulator's models and its answers\n"
             << "                  to key events leave it as it is\n";
     if (command.takes_output) out << "  -o FILE.png     the picture to write (required)\n";
-    if (command.takes_panel && !command.takes_scenario && !command.listens)
+    if (command.takes_panel && !command.takes_scenario && !command.listens && !command.writes_folder)
         out << "  --panel FILE    a panel configuration whose gauges to draw, in place of a GAUGE\n";
+    if (command.writes_folder)
+        out << "  --panel FILE    the panel configuration to describe (default: panels/cockpit.cfg)\n"
+            << "  -o FOLDER       the folder to write the guide into, made if missing (required)\n";
     if (command.listens)
         out << "  --panel FILE    the panel configuration to serve (default: panels/cockpit.cfg, or\n"
             << "                  panels/example.cfg while there is none)\n"
@@ -469,7 +491,7 @@ Options parse(const std::vector<std::string>& args) {
             if (arg == "--hold" && id == VAR_TICK)
                 throw UsageError("--hold: the tick counter is the host's clock, and is not held");
             (arg == "--set" ? options.sets : options.holds).push_back({id, parse_value(id, assignment.substr(equals + 1))});
-        } else if ((arg == "-o" || arg == "--output") && command->takes_output) {
+        } else if ((arg == "-o" || arg == "--output") && (command->takes_output || command->writes_folder)) {
             name_once(output_given, options.output, "file name");
         } else if (command->validates && arg == "--seed") {
             if (options.seed_given) throw UsageError("--seed is given twice");
@@ -529,6 +551,8 @@ Options parse(const std::vector<std::string>& args) {
     }
     if (!options.help && command->takes_output && !output_given)
         throw UsageError(std::string(command->name) + " needs -o FILE.png, the picture to write");
+    if (!options.help && command->writes_folder && !output_given)
+        throw UsageError(std::string(command->name) + " needs -o FOLDER, the folder to write into");
     if (!options.help && folder_given && !wav_given && !command->listens)
         throw UsageError("--sound-folder names where the sounds to mix lie: it goes with --wav");
     if (!options.help && wav_given && !Panel::can_mix_sound())
@@ -568,6 +592,7 @@ int panelhost(const std::vector<std::string>& args, std::ostream& out, std::ostr
         if (options.command == "validate") return validate(options, out);
         if (options.command == "bench") return bench(options, out, err);
         if (options.command == "serve") return serve(options, out, err);
+        if (options.command == "guide") return guide(options, out);
         return demo(options, out);
     } catch (const LoadError& error) {
         out.flush();

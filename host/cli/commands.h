@@ -38,7 +38,7 @@ struct Options {
     std::vector<std::pair<uint32_t, double>> sets;
     std::vector<std::pair<uint32_t, double>> holds;  // --hold: set, and held against the models
     std::vector<std::string>                 gauges;
-    std::filesystem::path                    output;    // render, sheet: the PNG file
+    std::filesystem::path                    output;    // render, sheet: the PNG file; guide: the folder
     std::optional<std::filesystem::path>     panel;     // run, render: a panel configuration
     std::filesystem::path                    scenario;  // run: a scenario file, in place of gauges
     std::filesystem::path                    pictures = "pictures";  // run: where a scenario's snapshots go
@@ -150,6 +150,22 @@ int validate(const Options& options, std::ostream& out);
 int bench(const Options& options, std::ostream& out, std::ostream& err);
 // Runs until interrupted; the address it serves at goes to out.
 int serve(const Options& options, std::ostream& out, std::ostream& err);
+// Writes the pilot's guide into the folder -o names.
+int guide(const Options& options, std::ostream& out);
+
+// A file that ships with the checkout (panels/cockpit.cfg), looked for in
+// the current folder and then in the checkout panelhost was built in
+// (build/native/panelhost); empty when neither holds it.
+std::filesystem::path shipped_file(const std::string& relative);
+// The panel served, or described, when none is named: the default cockpit,
+// and until that is written the example panel; an InputError when neither
+// is there.
+std::filesystem::path default_panel();
+
+// The simulator's state at which the contact sheet and the guide draw every
+// gauge, so that they show their moving parts; and that state in words.
+void set_sheet_state(Panel& panel);
+extern const char* const SHEET_STATE_WORDS;
 
 // Puts the command line's --set and then its --hold values in the simulator.
 void apply_settings(const Options& options, Sim& sim);

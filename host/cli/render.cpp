@@ -53,6 +53,16 @@ constexpr SheetValue SHEET_STATE[] = {
 };
 // clang-format on
 
+#endif
+
+}  // namespace
+
+#if VORLAN_HAVE_RENDER
+
+const char* const SHEET_STATE_WORDS =
+    "Drawn with the power on and the engines running, climbing through 12,345 ft at 250 kt in a gentle left "
+    "turn, the radios tuned.";
+
 void set_sheet_state(Panel& panel) {
     for (const SheetValue& v : SHEET_STATE) panel.sim().set(v.id, v.value);
     panel.sim().set_bcd(0x18, 0x1090);  // NAV 1 110.90
@@ -64,8 +74,6 @@ void set_sheet_state(Panel& panel) {
 }
 
 #endif
-
-}  // namespace
 
 int render(const Options& options, std::ostream& out, std::ostream& err) {
 #if VORLAN_HAVE_RENDER

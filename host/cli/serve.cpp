@@ -16,19 +16,8 @@ namespace vorlan::cli {
 namespace {
 
 // The panel served when none is named: the default cockpit, and until that
-// is written the example panel. Looked for in the current folder, then in
-// the checkout the program was built in (build/native/panelhost).
+// is written the example panel.
 constexpr const char* DEFAULT_PANELS[] = {"panels/cockpit.cfg", "panels/example.cfg"};
-
-std::filesystem::path default_panel() {
-    const std::filesystem::path checkout = module_beside_program().parent_path() / ".." / "..";
-    std::error_code             ec;
-    for (const std::filesystem::path& folder : {std::filesystem::path("."), checkout})
-        for (const char* panel : DEFAULT_PANELS)
-            if (std::filesystem::is_regular_file(folder / panel, ec)) return (folder / panel).lexically_normal();
-    throw InputError(std::string("no panel to serve: there is no ") + DEFAULT_PANELS[0] + " or " + DEFAULT_PANELS[1] +
-                     " here or in the checkout (--panel FILE.cfg names one)");
-}
 
 // The folders whose scenarios the page may fly when none is named: the
 // scenarios of the current folder, or else of the checkout.
@@ -46,6 +35,21 @@ extern "C" void request_stop(int) { stop_requested = 1; }
 #endif
 
 }  // namespace
+
+std::filesystem::path shipped_file(const std::string& relative) {
+    const std::filesystem::path checkout = module_beside_program().parent_path() / ".." / "..";
+    std::error_code             ec;
+    for (const std::filesystem::path& folder : {std::filesystem::path("."), checkout})
+        if (std::filesystem::is_regular_file(folder / relative, ec)) return (folder / relative).lexically_normal();
+    return {};
+}
+
+std::filesystem::path default_panel() {
+    for (const char* panel : DEFAULT_PANELS)
+        if (std::filesystem::path found = shipped_file(panel); !found.empty()) return found;
+    throw InputError(std::string("no default panel: there is no ") + DEFAULT_PANELS[0] + " or " + DEFAULT_PANELS[1] +
+                     " here or in the checkout (--panel FILE.cfg names one)");
+}
 
 int serve(const Options& options, std::ostream& out, std::ostream& err) {
 #if VORLAN_HAVE_SERVE
@@ -98,7 +102,6 @@ int serve(const Options& options, std::ostream& out, std::ostream& err) {
     return EXIT_OK;
 #else
     (void)options, (void)out, (void)err;
-    (void)default_panel;
     (void)default_scenario_folders;
     throw InputError("this Windows build of panelhost has no live panel (its server and renderer are Linux "
                      "libraries here); the Linux build's panelhost serves");

@@ -112,6 +112,10 @@ TEST(Cli, BadCommandLinesAreRefusedWithTheReason) {
         {"bench --min-time 61", "--min-time takes a number of seconds above 0 up to 60 (as in 0.5), not '61'"},
         {"bench --min-time 1s", "--min-time takes a number of seconds above 0 up to 60 (as in 0.5), not '1s'"},
         {"bench --min-time 1 --min-time 2", "--min-time is given twice"},
+        {"guide", "guide needs -o FOLDER, the folder to write into"},
+        {"guide -o pages CLOCK", "guide takes no gauge names, and 'CLOCK' is one"},
+        {"guide -o a -o b", "-o is given twice"},
+        {"guide --set battery_master=1 -o pages", "guide takes no option --set"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
