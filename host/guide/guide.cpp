@@ -582,6 +582,8 @@ img.thumbnail { width: 360px; border: 1px solid #999; }
 .failed { color: #a00; font-weight: bold; }
 .note { color: #666; }
 pre { font-size: 0.8em; overflow-x: auto; }
+audio { height: 2em; vertical-align: middle; margin-left: 0.5em; }
+ul.sounds li { margin: 0.2em 0; }
 )";
 
 }  // namespace
