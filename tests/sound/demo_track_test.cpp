@@ -110,18 +110,32 @@ TEST(DemoTrack, HoldsEachSoundTheDemoAskedForFromItsTick) {
     for (const Listed& listed : account.asked) paths.push_back(listed.path);
     EXPECT_EQ(paths, (std::vector<std::string>{kBigClick, kInverters, kExternalElec, kCockpitToGround, kAirCart,
                                                kClick, kSpoolUp}));
+    std::vector<std::vector<float>> clips;
     for (const Listed& listed : account.asked) {
-        SCOPED_TRACE(listed.path + " at tick " + std::to_string(listed.tick));
-        EXPECT_NEAR(listed.seconds, listed.tick / 18.0, 0.005);
-        EXPECT_EQ(listed.looping, listed.path == kInverters || listed.path == kAirCart);
         std::string error;
         const auto  clip = sound::decode(kPack / "Sound" / listed.path.substr(6), sound::kTrackRate, &error);
         ASSERT_TRUE(clip) << error;
+        clips.push_back(clip->samples);
+    }
+    for (size_t i = 0; i < account.asked.size(); ++i) {
+        const Listed& listed = account.asked[i];
+        SCOPED_TRACE(listed.path + " at tick " + std::to_string(listed.tick));
+        EXPECT_NEAR(listed.seconds, listed.tick / 18.0, 0.005);
+        EXPECT_EQ(listed.looping, listed.path == kInverters || listed.path == kAirCart);
+        // Looked for in the track with the other sounds played once taken
+        // out: the hum, far under the switch's clunk that starts it, would
+        // be lost in its share.
+        std::vector<float> rest = track;
+        for (size_t other = 0; other < account.asked.size(); ++other) {
+            if (other == i || account.asked[other].looping) continue;
+            const size_t from = account.asked[other].tick * kTick;
+            for (size_t k = 0; k < clips[other].size() && from + k < rest.size(); ++k) rest[from + k] -= clips[other][k];
+        }
         const size_t at = listed.tick * kTick;
-        EXPECT_NEAR(share_of(track, clip->samples, at), 1.0, 0.1);
+        EXPECT_NEAR(share_of(rest, clips[i], at), 1.0, 0.1);
         // Not a tick earlier or later.
-        EXPECT_LT(share_of(track, clip->samples, at + kTick), 0.5);
-        EXPECT_LT(share_of(track, clip->samples, at - kTick), 0.5);
+        EXPECT_LT(share_of(rest, clips[i], at + kTick), 0.5);
+        EXPECT_LT(share_of(rest, clips[i], at - kTick), 0.5);
     }
 }
 

@@ -197,12 +197,14 @@ TEST(PanelTrack, TheInvertersHumUntilStoppedOrFreed) {
         }
         ASSERT_EQ(ended, c.silent_from);
 
-        const SoundTrack track = panel.sound_track();
+        const SoundTrack         track = panel.sound_track();
+        const std::vector<float> hum   = clip_of(kInverters);
+        const double             level = sound::rms(sound::Track{.samples = hum}, 0, hum.size());
         ASSERT_EQ(track.samples.size(), track.sample_at(panel.sim().ticks() + 1));
         for (uint32_t tick = 1; tick < panel.sim().ticks() + 1; ++tick) {
             SCOPED_TRACE(tick);
             if (tick < c.silent_from) {
-                EXPECT_GT(sound::tick_rms(measured(track), tick), 0.02);
+                EXPECT_GT(sound::tick_rms(measured(track), tick), level / 2);
             } else {
                 EXPECT_EQ(sound::tick_rms(measured(track), tick), 0.0);
             }

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 #include <optional>
 #include <set>
 #include <string>
@@ -81,9 +82,10 @@ TEST_P(PackFile, LiesAtItsPathAndDecodesAsMono16Bit22050Hz) {
     EXPECT_GT(info.frames, 0);
     EXPECT_LE(info.frames, 8 * 22050) << "a cockpit sound of more than 8 seconds";
 
-    // Heard, and not clipped.
+    // Heard, and not clipped. The hum is meant to lie far under the rest
+    // (the mix's test below).
     const float loudest = peak(decoded(path));
-    EXPECT_GT(loudest, 0.1f);
+    EXPECT_GT(loudest, path == "Sound\\Vorlan_inverters.wav" ? 0.01f : 0.1f);
     EXPECT_LT(loudest, 0.9f);
 }
 
@@ -136,6 +138,63 @@ TEST(SoundPack, LowCalloutsEndBeforeTheNext) {
     }
 }
 
+// The mix, by loudness as the ear weighs it (track_measures.h): every
+// warning at least as loud as the loudest callout, and the inverters' hum
+// well under every voice, yet heard.
+TEST(SoundPack, WarningsAreAsLoudAsTheVoicesAndTheHumLiesWellUnderThem) {
+    const char* const callouts[] = {"Sound\\M7_2500.WAV", "Sound\\M7_1000.WAV", "Sound\\M7_500.WAV",
+                                    "Sound\\M7_100.WAV",  "Sound\\M7_50.WAV",   "Sound\\M7_40.WAV",
+                                    "Sound\\M7_30.WAV",   "Sound\\M7_20.WAV",   "Sound\\M7_10.WAV",
+                                    "Sound\\M7_MIN.WAV"};
+    const char* const other_voices[] = {"Sound\\Vorlan_glideslope.wav",   "Sound\\Vorlan_sinkrate.wav",
+                                        "Sound\\Vorlan_pullup.wav",       "Sound\\Vorlan_external_elec.wav",
+                                        "Sound\\Vorlan_cockpit2ground2.wav", "Sound\\Vorlan_external_air_off.wav",
+                                        "Sound\\Vorlan_clear421.wav"};
+    const char* const warnings[] = {"Sound\\Vorlan_overspeed.wav", "Sound\\Vorlan_gearwarn.wav",
+                                    "Sound\\VORLAN_TOWARN.wav",    "Sound\\Vorlan_stkshkr.wav",
+                                    "Sound\\Vorlan_glideslope.wav", "Sound\\Vorlan_sinkrate.wav",
+                                    "Sound\\Vorlan_pullup.wav"};
+    double loudest_callout = -INFINITY, quietest_voice = INFINITY;
+    for (const char* path : callouts) {
+        loudest_callout = std::max(loudest_callout, loudness(decoded(path)));
+        quietest_voice  = std::min(quietest_voice, loudness(decoded(path)));
+    }
+    for (const char* path : other_voices) quietest_voice = std::min(quietest_voice, loudness(decoded(path)));
+    ASSERT_GT(quietest_voice, -40.0) << "the voices are heard";
+    for (const char* path : warnings)
+        EXPECT_GE(loudness(decoded(path)), loudest_callout) << path << " against the loudest callout";
+    const double hum = loudness(decoded("Sound\\Vorlan_inverters.wav"));
+    EXPECT_LE(hum, quietest_voice - 15) << "the hum against the quietest voice";
+    EXPECT_GE(hum, quietest_voice - 30) << "the hum against the quietest voice";
+}
+
+// The measures: the loudness of a full-scale 1 kHz sine is -3 LUFS, and the
+// loudest 400 ms counts, not the silence after; a hum of two partials a
+// hertz apart swings as they beat, once a second.
+TEST(SoundPack, TheMeasuresOfTheMixHearWhatTheyShould) {
+    std::vector<float> sine(22050), beating(22050);
+    for (size_t i = 0; i < sine.size(); ++i) {
+        const double t = i / 22050.0;
+        sine[i]        = static_cast<float>(std::sin(2 * std::numbers::pi * 1000 * t));
+        beating[i]     = static_cast<float>(0.1 * std::sin(2 * std::numbers::pi * 400 * t) +
+                                        0.025 * std::sin(2 * std::numbers::pi * 401 * t));
+    }
+    EXPECT_NEAR(loudness(sine), -3.0, 0.1);
+    std::vector<float> padded = sine;
+    padded.resize(3 * 22050, 0.0f);
+    EXPECT_DOUBLE_EQ(loudness(padded), loudness(sine));
+    std::vector<float> short_sine(sine.begin(), sine.begin() + 22050 / 10);
+    EXPECT_NEAR(loudness(short_sine), -3.0 - 10 * std::log10(4.0), 0.1) << "a tenth of a second counts as 400 ms";
+    EXPECT_LT(swing_db(sine), 0.1);
+    EXPECT_NEAR(swing_db(beating), 20 * std::log10(1.25 / 0.75), 0.2);
+}
+
+// Played round and round, the hum's level stays where it is: no beat, no
+// pulse over its one-second loop.
+TEST(SoundPack, TheHumIsSteadyOverItsLoop) {
+    EXPECT_LT(swing_db(decoded("Sound\\Vorlan_inverters.wav")), 0.5);
+}
+
 std::string contents(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -186,7 +245,9 @@ TEST(MixerPack, EachSoundStartsWithinOneTickOfItsPlay) {
 
 TEST(MixerPack, ALoopingSoundRunsUntilStopped) {
     // The inverters' hum lasts one second (18 ticks).
-    const Event hum = load_at(0, 1, "Sound\\Vorlan_inverters.wav");
+    const Event              hum   = load_at(0, 1, "Sound\\Vorlan_inverters.wav");
+    const std::vector<float> loop  = decoded("Sound\\Vorlan_inverters.wav");
+    const double             level = rms(Track{.samples = loop}, 0, loop.size());
     const struct {
         const char*        what;
         std::vector<Event> calls;
@@ -203,7 +264,7 @@ TEST(MixerPack, ALoopingSoundRunsUntilStopped) {
         for (int64_t tick = 0; tick < 150; ++tick) {
             SCOPED_TRACE(tick);
             if (tick >= 10 && tick < c.heard_until)
-                EXPECT_GT(tick_rms(track, tick), 0.03);
+                EXPECT_GT(tick_rms(track, tick), level / 2);
             else
                 EXPECT_EQ(tick_rms(track, tick), 0.0);
         }

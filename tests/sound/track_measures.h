@@ -1,10 +1,12 @@
 // Measures taken on a mixed track, as a listener would: loudness per tick and
-// the moments sounds begin; and short ways to write the calls a track is made of.
+// as the ear weighs it, the moments sounds begin and how steady a loop is;
+// and short ways to write the calls a track is made of.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,56 @@ inline std::vector<size_t> onsets(const Track& track, double rise = 0.02) {
         }
     }
     return found;
+}
+
+// How loud a sound is, in LUFS (dB below full scale, as broadcast loudness is
+// measured): the mean power of its loudest 400 ms after the ear's weighting,
+// a shelf of +4 dB above 1.7 kHz and a high-pass at 38 Hz (the loudness
+// standard's two filter sections, designed for the track's rate from their
+// analogue forms). A sound shorter than 400 ms counts as 400 ms with silence
+// after it, so that silence after a sound changes nothing. A full-scale
+// 1 kHz sine is -3 LUFS.
+inline double loudness(const std::vector<float>& samples, int rate = kTrackRate) {
+    const auto run = [](std::vector<double>& x, double b0, double b1, double b2, double a1, double a2) {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (double& v : x) {
+            const double y = b0 * v + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1, x1 = v, y2 = y1, y1 = y, v = y;
+        }
+    };
+    std::vector<double> x(samples.begin(), samples.end());
+    {  // the shelf
+        const double q = 0.7071752369554196, k = std::tan(std::numbers::pi * 1681.974450955533 / rate);
+        const double high = std::pow(10.0, 3.999843853973347 / 20), band = std::pow(high, 0.4996667741545416);
+        const double a0 = 1 + k / q + k * k;
+        run(x, (high + band * k / q + k * k) / a0, 2 * (k * k - high) / a0, (high - band * k / q + k * k) / a0,
+            2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0);
+    }
+    {  // the high-pass
+        const double q = 0.5003270373238773, k = std::tan(std::numbers::pi * 38.13547087602444 / rate);
+        const double a0 = 1 + k / q + k * k;
+        run(x, 1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0);
+    }
+    const size_t        window = static_cast<size_t>(rate) * 4 / 10;
+    std::vector<double> sums(x.size() + 1, 0.0);
+    for (size_t i = 0; i < x.size(); ++i) sums[i + 1] = sums[i] + x[i] * x[i];
+    double loudest = 0;
+    for (size_t end = std::min(window, x.size()); end <= x.size(); ++end)
+        loudest = std::max(loudest, sums[end] - sums[end - std::min(window, end)]);
+    return -0.691 + 10 * std::log10(loudest / window);
+}
+
+// How far a loop's level swings as it plays round and round: its loudness
+// tick by tick (rms), the loudest tick over the quietest, in dB.
+inline double swing_db(const std::vector<float>& loop) {
+    double loudest = 0, quietest = INFINITY;
+    for (size_t from = 0; from < loop.size(); from += kTick / 4) {
+        double sum = 0;
+        for (size_t i = from; i < from + kTick; ++i) sum += loop[i % loop.size()] * loop[i % loop.size()];
+        loudest  = std::max(loudest, sum);
+        quietest = std::min(quietest, sum);
+    }
+    return 10 * std::log10(loudest / quietest);
 }
 
 inline Event load_at(int64_t tick, uint32_t handle, std::string path) {

@@ -13,6 +13,7 @@
 // a gap.
 #include <sndfile.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -28,6 +29,22 @@
 namespace soundpack {
 namespace {
 
+// ------------------------------------------------------------------ the mix
+
+// Loudness in LUFS (synth.h). The callouts are the reference. Every warning
+// is at least as loud as they are; the chimes and the engine's spool-up are
+// as loud, the ground crew's interphone a little under them. The air cart
+// is a noise from outside, well under the voices, and the inverters' hum far
+// under everything spoken: a background a pilot notices when it stops rather
+// than one he listens to. Clicks are set by their peaks.
+constexpr double kCalloutLoudness    = -22.0;
+constexpr double kWarningLoudness    = -20.0;
+constexpr double kChimeLoudness      = -22.0;
+constexpr double kSpoolUpLoudness    = -22.0;
+constexpr double kInterphoneLoudness = -23.0;
+constexpr double kAirCartLoudness    = -30.0;
+constexpr double kHumLoudness        = -40.0;
+
 // ------------------------------------------------------------------ voices
 
 constexpr Voice kCalloutVoice = {.name = "en-us+m3", .words_per_minute = 185, .pitch = 38};
@@ -38,7 +55,7 @@ constexpr Voice kPilotVoice   = {.name = "en-us+m2", .words_per_minute = 170, .p
 // The radio altimeter's callouts, through the cockpit speaker.
 Samples callout(const char* text) {
     Samples spoken = speak(kCalloutVoice, text);
-    normalise(spoken, 0.7f);
+    set_loudness(spoken, kCalloutLoudness);
     return spoken;
 }
 
@@ -49,7 +66,7 @@ Samples paced_warning(const char* text) {
     Samples spoken = speak(kWarningVoice, text);
     if (spoken.size() > ticks(16))
         throw std::runtime_error(std::string("\"") + text + "\" is too long to repeat once a second");
-    normalise(spoken, 0.75f);
+    set_loudness(spoken, kWarningLoudness);
     spoken.resize(ticks(16), 0.0f);
     return spoken;
 }
@@ -64,7 +81,7 @@ Samples interphone(const Voice& voice, const char* text, uint64_t seed) {
     normalise(spoken, 1.0f);
     Random random(seed);
     add_noise(spoken, 0, spoken.size(), 0.012, 0.0, random);
-    normalise(spoken, 0.6f);
+    set_loudness(spoken, kInterphoneLoudness);
     return spoken;
 }
 
@@ -116,7 +133,7 @@ Samples chime() {
     Samples s(samples_for(1.6));
     add_bell(s, 0, 987.77, 1.0, 0.45);
     fade_out(s, samples_for(0.15));
-    normalise(s, 0.5f);
+    set_loudness(s, kChimeLoudness);
     return s;
 }
 
@@ -126,7 +143,7 @@ Samples ding_dong() {
     add_bell(s, 0, 659.26, 1.0, 0.55);
     add_bell(s, samples_for(0.55), 523.25, 1.0, 0.7);
     fade_out(s, samples_for(0.2));
-    normalise(s, 0.5f);
+    set_loudness(s, kChimeLoudness);
     return s;
 }
 
@@ -135,24 +152,26 @@ Samples altitude_alert() {
     Samples s(samples_for(1.3));
     for (double hz : {523.25, 659.26, 783.99}) add_bell(s, 0, hz, 1.0, 0.5);
     fade_out(s, samples_for(0.2));
-    normalise(s, 0.5f);
+    set_loudness(s, kChimeLoudness);
     return s;
 }
 
 // ---------------------------------------------------------------- loops
 
-// The static inverters' 400 Hz hum. Every partial has whole hertz, so one
-// second ends exactly where it began: the loop has no seam to hear.
+// The static inverters' 400 Hz hum and its harmonics. Every partial is a
+// whole multiple of 400 Hz, so the hum is the same in every 2.5 ms, steady
+// over its loop (no two partials beat against each other), and one second
+// ends exactly where it began: the loop has no seam to hear.
 Samples inverters() {
     Samples s(kRate);
     const struct {
         double hz, amplitude, phase;
     } partials[] = {
-        {400, 1.00, 0.0}, {401, 0.25, 1.3}, {800, 0.35, 0.4}, {1200, 0.20, 2.1},
-        {1600, 0.08, 0.9}, {2000, 0.06, 2.7}, {2400, 0.05, 1.7}, {4000, 0.02, 0.2},
+        {400, 1.00, 0.0}, {800, 0.35, 0.4}, {1200, 0.20, 2.1}, {1600, 0.08, 0.9},
+        {2000, 0.06, 2.7}, {2400, 0.05, 1.7}, {4000, 0.02, 0.2},
     };
     for (const auto& p : partials) add_sine(s, 0, s.size(), p.hz, p.amplitude, 0.0, p.phase);
-    normalise(s, 0.12f);
+    set_loudness(s, kHumLoudness);
     return s;
 }
 
@@ -176,7 +195,7 @@ Samples air_cart() {
     add_sine(s, 0, s.size(), 1150, 0.06);
     add_sine(s, 0, s.size(), 2300, 0.03);
     multiply(s, [](double t) { return 1.0 + 0.1 * std::sin(2.0 * std::numbers::pi * t); });  // the lope
-    normalise(s, 0.3f);
+    set_loudness(s, kAirCartLoudness);
     return s;
 }
 
@@ -188,7 +207,7 @@ Samples gear_horn() {
     Samples s(ticks(18));
     for (int harmonic = 1; harmonic <= 8; ++harmonic)
         add_sine(s, 0, s.size(), 250.0 * harmonic, 1.0 / (0.6 * harmonic + 0.4));
-    normalise(s, 0.35f);
+    set_loudness(s, kWarningLoudness);
     return s;
 }
 
@@ -203,7 +222,7 @@ Samples takeoff_warning() {
     Samples s(ticks(18));
     mix_into(s, blast, 0);
     mix_into(s, blast, ticks(9));
-    normalise(s, 0.4f);
+    set_loudness(s, kWarningLoudness);
     return s;
 }
 
@@ -214,11 +233,13 @@ Samples overspeed_clacker() {
     Random  random(3);
     for (int clack = 0; clack < 9; ++clack) {
         const size_t at = ticks(2 * clack);
-        add_snap(s, at, 1850, 0.008, 1.0, random);
-        add_sine(s, at, ticks(2), 620, 0.35, 0.015);
+        add_snap(s, at, 1850, 0.02, 1.0, random);
+        add_sine(s, at, ticks(2), 620, 0.6, 0.03);
     }
     filter(s, highpass(200));
-    normalise(s, 0.5f);
+    normalise(s, 1.0f);
+    for (float& sample : s) sample = std::tanh(3.0f * sample);  // driven hard, as a clacker is
+    set_loudness(s, kWarningLoudness);
     return s;
 }
 
@@ -234,7 +255,7 @@ Samples stick_shaker() {
     for (int harmonic = 1; harmonic <= 4; ++harmonic) add_sine(s, 0, s.size(), 24.0 * harmonic, 0.5 / harmonic);
     fade_in(s, samples_for(0.03));
     fade_out(s, samples_for(0.06));
-    normalise(s, 0.5f);
+    set_loudness(s, kWarningLoudness);
     return s;
 }
 
@@ -274,7 +295,7 @@ Samples spool_up() {
     mix_into(s, roar, 0);
     mix_into(s, hiss, 0);
     fade_out(s, samples_for(1.2));
-    normalise(s, 0.45f);
+    set_loudness(s, kSpoolUpLoudness);
     return s;
 }
 
@@ -370,7 +391,13 @@ int run(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     uintmax_t bytes = 0;
     for (const PackFile& file : kPack) {
-        write_wav(folder / file.name, file.make());
+        Samples sound;
+        try {
+            sound = file.make();
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(std::string(file.name) + ": " + error.what());
+        }
+        write_wav(folder / file.name, sound);
         bytes += std::filesystem::file_size(folder / file.name);
     }
     stop_speaking();

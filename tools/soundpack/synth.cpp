@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <stdexcept>
+#include <string>
 
 namespace soundpack {
 
@@ -109,6 +111,43 @@ void normalise(Samples& samples, float peak) {
     for (float sample : samples) largest = std::max(largest, std::fabs(sample));
     if (largest == 0.0f) return;
     for (float& sample : samples) sample *= peak / largest;
+}
+
+double loudness(const Samples& samples) {
+    // The broadcast loudness weighting: a shelf of +4 dB above about 1.7 kHz
+    // and a high-pass at 38 Hz, each from its analogue form at this rate.
+    Samples weighted = samples;
+    {
+        const double q = 0.7071752369554196, k = std::tan(std::numbers::pi * 1681.974450955533 / kRate);
+        const double high = std::pow(10.0, 3.999843853973347 / 20), band = std::pow(high, 0.4996667741545416);
+        filter(weighted, normalised(high + band * k / q + k * k, 2 * (k * k - high), high - band * k / q + k * k,
+                                    1 + k / q + k * k, 2 * (k * k - 1), 1 - k / q + k * k));
+    }
+    {
+        const double q = 0.5003270373238773, k = std::tan(std::numbers::pi * 38.13547087602444 / kRate);
+        filter(weighted, normalised(1, -2, 1, 1 + k / q + k * k, 2 * (k * k - 1), 1 - k / q + k * k));
+    }
+    // The loudest 400 ms, found with a running sum of the power.
+    const size_t        window = samples_for(0.4);
+    std::vector<double> sums(weighted.size() + 1, 0.0);
+    for (size_t i = 0; i < weighted.size(); ++i) sums[i + 1] = sums[i] + double{weighted[i]} * weighted[i];
+    double loudest = 0.0;
+    for (size_t end = std::min(window, weighted.size()); end <= weighted.size(); ++end)
+        loudest = std::max(loudest, sums[end] - sums[end - std::min(window, end)]);
+    return -0.691 + 10.0 * std::log10(loudest / static_cast<double>(window));
+}
+
+void set_loudness(Samples& samples, double lufs, float ceiling) {
+    const double now = loudness(samples);
+    if (!std::isfinite(now)) throw std::logic_error("set_loudness: the sound is silent");
+    const float gain = static_cast<float>(std::pow(10.0, (lufs - now) / 20.0));
+    float       peak = 0.0f;
+    for (float& sample : samples) peak = std::max(peak, std::fabs(sample *= gain));
+    if (peak > ceiling) {
+        char why[96];
+        std::snprintf(why, sizeof why, "at %.1f LUFS it peaks at %.2f, above %.2f", lufs, peak, ceiling);
+        throw std::runtime_error(why);
+    }
 }
 
 Samples loop_seam(const Samples& take, size_t length, size_t fade) {

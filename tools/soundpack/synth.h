@@ -11,8 +11,9 @@ namespace soundpack {
 inline constexpr int kRate = 22050;
 // The simulator counts 18 ticks a second; at this rate a tick is a whole
 // number of samples, so sounds can be cut to whole ticks.
-inline constexpr int kTickSamples = kRate / 18;
-static_assert(kTickSamples * 18 == kRate);
+inline constexpr int kTicksPerSecond = 18;
+inline constexpr int kTickSamples    = kRate / kTicksPerSecond;
+static_assert(kTickSamples * kTicksPerSecond == kRate);
 
 using Samples = std::vector<float>;
 
@@ -54,6 +55,17 @@ void multiply(Samples& samples, double (*gain)(double));  // gain(t), t in secon
 void mix_into(Samples& out, const Samples& in, size_t start, float gain = 1.0f);
 // Scales the samples so that the largest magnitude is peak.
 void normalise(Samples& samples, float peak);
+
+// How loud the samples sound, in LUFS (loudness units, dB below full scale):
+// the loudest 400 ms of them, weighted as the ear weighs sound (less below
+// 100 Hz, more above 2 kHz). A sound shorter than that counts as 400 ms with
+// silence after it; silence after a sound changes nothing. The pack's levels
+// are set by it, as a sound designer sets a mix by ear rather than by peaks.
+double loudness(const Samples& samples);
+// Scales the samples to the loudness given. Throws std::runtime_error when
+// their peak would then pass ceiling: that sound needs shaping first, not
+// more gain.
+void set_loudness(Samples& samples, double lufs, float ceiling = 0.9f);
 
 // Makes a seamless loop of length samples from a longer take: its last fade
 // samples are blended into its first ones with equal power, so the end leads
