@@ -129,12 +129,13 @@ TEST(SoundPack, LoopsJoinTheirEndToTheirStart) {
 }
 
 // At a brisk 1000 ft/min the aircraft sinks 10 ft in 0.6 s: each of the low
-// callouts must be over before the next is due.
+// callouts must be heard out before the next is due (the silence after the
+// words is the callout's own, and hides nothing).
 TEST(SoundPack, LowCalloutsEndBeforeTheNext) {
     for (const char* path : {"Sound\\M7_50.WAV", "Sound\\M7_40.WAV", "Sound\\M7_30.WAV", "Sound\\M7_20.WAV",
                              "Sound\\M7_10.WAV"}) {
         SCOPED_TRACE(path);
-        EXPECT_LT(decoded(path).size(), 0.6 * 22050);
+        EXPECT_LT(heard_length(decoded(path)), 0.6 * 22050);
     }
 }
 

@@ -1,6 +1,7 @@
 // Measures taken on a mixed track, as a listener would: loudness per tick and
-// as the ear weighs it, the moments sounds begin and how steady a loop is;
-// and short ways to write the calls a track is made of.
+// as the ear weighs it, the moments sounds begin, how long a sound is heard
+// and how steady a loop is; and short ways to write the calls a track is made
+// of.
 #pragma once
 
 #include <algorithm>
@@ -99,6 +100,43 @@ inline double swing_db(const std::vector<float>& loop) {
         quietest = std::min(quietest, sum);
     }
     return 10 * std::log10(loudest / quietest);
+}
+
+// How long a sound is heard: up to its last sample louder than a hundredth of
+// its peak (a callout's words, without the silence after them).
+inline size_t heard_length(const std::vector<float>& samples) {
+    float peak = 0;
+    for (float sample : samples) peak = std::max(peak, std::fabs(sample));
+    size_t end = samples.size();
+    while (end > 0 && std::fabs(samples[end - 1]) <= peak / 100) --end;
+    return end;
+}
+
+// The ticks at which a clip begins in a track that holds nothing but it (a
+// stem): where its first two ticks (or all of it, if shorter) lie in the
+// track, correlated above 0.9; sounds start on a tick. An energy onset would
+// not do here: a callout that ends and is started again by the next request
+// is heard twice, with a gap too short to tell from a pause within a word.
+inline std::vector<int64_t> clip_starts(const Track& stem, const std::vector<float>& clip) {
+    const size_t opening = std::min(clip.size(), 2 * kTick);
+    double       itself  = 0;
+    for (size_t i = 0; i < opening; ++i) itself += double{clip[i]} * clip[i];
+    // Silent ticks are passed over without correlating.
+    std::vector<bool> silent(stem.samples.size() / kTick + 2, true);
+    for (size_t i = 0; i < stem.samples.size(); ++i)
+        if (stem.samples[i] != 0.0f) silent[i / kTick] = false;
+    std::vector<int64_t> starts;
+    for (size_t tick = 0; itself > 0 && tick * kTick + opening <= stem.samples.size(); ++tick) {
+        if (silent[tick] && silent[tick + 1]) continue;
+        const float* there = stem.samples.data() + tick * kTick;
+        double       along = 0, power = 0;
+        for (size_t i = 0; i < opening; ++i) {
+            along += double{there[i]} * clip[i];
+            power += double{there[i]} * there[i];
+        }
+        if (power > 0 && along / std::sqrt(itself * power) > 0.9) starts.push_back(static_cast<int64_t>(tick));
+    }
+    return starts;
 }
 
 inline Event load_at(int64_t tick, uint32_t handle, std::string path) {

@@ -10,7 +10,9 @@
 // for as long as they hold, and the sound library lets a sound that is still
 // playing go on), its length is cut to whole ticks, so that each new play
 // begins on the tick at which the last one ended and the sound runs on without
-// a gap.
+// a gap. A callout is asked for on every update while the height lies in its
+// window, and must be heard once: its file runs on in silence after the words
+// for as long as the requests can last (see callout below).
 #include <sndfile.h>
 
 #include <algorithm>
@@ -52,10 +54,24 @@ constexpr Voice kWarningVoice = {.name = "en-us+m1", .words_per_minute = 175, .p
 constexpr Voice kGroundVoice  = {.name = "en+m4", .words_per_minute = 165, .pitch = 45};
 constexpr Voice kPilotVoice   = {.name = "en-us+m2", .words_per_minute = 170, .pitch = 52};
 
-// The radio altimeter's callouts, through the cockpit speaker.
-Samples callout(const char* text) {
+// The radio altimeter asks for a callout on every update while the height it
+// shows, in whole feet, lies in the callout's window (2 to 4 ft wide), and the
+// sound library lets a sound that is still playing go on rather than start it
+// again. So that a callout is heard once however slowly the aircraft sinks
+// through its window, its file lasts at least as long as those requests can:
+// the words, then silence up to the ticks the window takes at the slowest
+// sink allowed for, 150 ft/min (a transport's flare, near touchdown).
+constexpr double kSlowestSinkFeetPerMinute = 150;
+
+int ticks_in_window(int window_ft) {
+    return static_cast<int>(std::ceil(window_ft * 60.0 * kTicksPerSecond / kSlowestSinkFeetPerMinute));
+}
+
+// A radio altimeter callout through the cockpit speaker.
+Samples callout(const char* text, int window_ft) {
     Samples spoken = speak(kCalloutVoice, text);
     set_loudness(spoken, kCalloutLoudness);
+    spoken.resize(std::max(spoken.size(), ticks(ticks_in_window(window_ft))), 0.0f);
     return spoken;
 }
 
@@ -336,16 +352,20 @@ const PackFile kPack[] = {
     {"Vorlan_altwarn.wav", altitude_alert},
     {"VORLAN_HGHB_SPUP.wav", spool_up},
     {"VORLAN_TOWARN.wav", takeoff_warning},
-    {"M7_2500.WAV", [] { return callout("two thousand five hundred"); }},
-    {"M7_1000.WAV", [] { return callout("one thousand"); }},
-    {"M7_500.WAV", [] { return callout("five hundred"); }},
-    {"M7_100.WAV", [] { return callout("one hundred"); }},
-    {"M7_50.WAV", [] { return callout("fifty"); }},
-    {"M7_40.WAV", [] { return callout("forty"); }},
-    {"M7_30.WAV", [] { return callout("thirty"); }},
-    {"M7_20.WAV", [] { return callout("twenty"); }},
-    {"M7_10.WAV", [] { return callout("ten"); }},
-    {"M7_MIN.WAV", [] { return callout("minimums"); }},
+    // Each callout with the width of its window in feet: 2,496..2,499 for
+    // 2,500; 997..999, 502..504 and 102..104; two feet each for 50 to 10
+    // (59..60 down to 19..20); and the four feet under the decision height
+    // for minimums.
+    {"M7_2500.WAV", [] { return callout("two thousand five hundred", 4); }},
+    {"M7_1000.WAV", [] { return callout("one thousand", 3); }},
+    {"M7_500.WAV", [] { return callout("five hundred", 3); }},
+    {"M7_100.WAV", [] { return callout("one hundred", 3); }},
+    {"M7_50.WAV", [] { return callout("fifty", 2); }},
+    {"M7_40.WAV", [] { return callout("forty", 2); }},
+    {"M7_30.WAV", [] { return callout("thirty", 2); }},
+    {"M7_20.WAV", [] { return callout("twenty", 2); }},
+    {"M7_10.WAV", [] { return callout("ten", 2); }},
+    {"M7_MIN.WAV", [] { return callout("minimums", 4); }},
     {"Vorlan_overspeed.wav", overspeed_clacker},
     {"Vorlan_stkshkr.wav", stick_shaker},
     {"Vorlan_Trim_Sound.WAV", trim_wheel},
