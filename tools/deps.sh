@@ -8,9 +8,11 @@
 #     demo         make demo: the native build of the module, panelhost, the
 #                  art and the sound pack (and the libraries its configure
 #                  looks for: GoogleTest, Google Benchmark)
-#     native       the native suite: the native build, its tests and the
+#     native       the native suite: the native build, its tests, the
 #                  browser tests (Chromium, Node.js, npm, playwright-core)
-#     sanitize     the sanitize suite: the native build and its tests
+#                  and the sound tests' listener (pocketsphinx)
+#     sanitize     the sanitize suite: the native build and its tests, with
+#                  the listener
 #     win32        the Windows suite: mingw-w64 and wine, the native build
 #                  of the art that the Windows module carries, and zip for
 #                  the install bundle (make dist)
@@ -38,6 +40,9 @@ cd "$(dirname "$0")/.."
 #   browser      the live panel's browser tests: Debian's chromium, driven
 #                through playwright-core from the npm registry, whose client
 #                comes with Node.js (Debian's npm where no npm is on PATH)
+#   listener     the sound tests' independent listener: Debian's speech
+#                recogniser and its US-English model, which must hear each
+#                spoken file of the sound pack as its own words
 #   mingw        the 32-bit Windows compiler and wine, to run what it builds
 #   bundle       zip, which packs the install bundle
 #   clang        clang 19 with libFuzzer and the sanitizers' runtimes, and
@@ -50,6 +55,7 @@ declare -A GROUP=(
   [gtest]="googletest libgtest-dev libgmock-dev"
   [benchmark]="libbenchmark-dev"
   [browser]="chromium nodejs"
+  [listener]="pocketsphinx pocketsphinx-en-us"
   [mingw]="g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine32:i386"
   [bundle]="zip"
   [clang]="clang-19 libclang-rt-19-dev llvm-19"
@@ -57,8 +63,8 @@ declare -A GROUP=(
 groups_of() {
   case $1 in
     demo)              echo build libs gtest benchmark ;;
-    native)            echo build libs gtest benchmark browser ;;
-    sanitize)          echo build libs gtest benchmark ;;
+    native)            echo build libs gtest benchmark browser listener ;;
+    sanitize)          echo build libs gtest benchmark listener ;;
     win32)             echo build libs gtest mingw bundle ;;
     fuzz | fuzz-replay) echo build libs gtest clang ;;
     *) return 1 ;;

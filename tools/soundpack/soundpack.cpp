@@ -2,8 +2,10 @@
 // "Sound\<name>", into a folder: voices spoken by espeak-ng, everything else
 // synthesised. The same bytes on every run.
 //
-//   soundpack OUT_DIR   write every file into OUT_DIR (created if missing)
-//   soundpack --list    print the file names, one a line
+//   soundpack OUT_DIR               write every file into OUT_DIR (created if missing)
+//   soundpack --list                print the file names, one a line
+//   soundpack --callout TEXT FILE   speak TEXT as the callouts are spoken, into FILE:
+//                                   to audition a phrase, and for the tests' listener
 //
 // All files are mono, 16-bit, 22050 Hz. Where a sound is asked for over and
 // over (the module requests its warnings on every update, or every ninth tick,
@@ -49,7 +51,10 @@ constexpr double kHumLoudness        = -40.0;
 
 // ------------------------------------------------------------------ voices
 
-constexpr Voice kCalloutVoice = {.name = "en-us+m3", .words_per_minute = 185, .pitch = 38};
+// The callouts are spoken by espeak-ng's Klatt synthesiser, whose "ten" and
+// "minimums" a listener tells from "two" and "minimum"; its formant voices
+// blur them.
+constexpr Voice kCalloutVoice = {.name = "en-us+klatt3", .words_per_minute = 180, .pitch = 30};
 constexpr Voice kWarningVoice = {.name = "en-us+m1", .words_per_minute = 175, .pitch = 32};
 constexpr Voice kGroundVoice  = {.name = "en+m4", .words_per_minute = 165, .pitch = 45};
 constexpr Voice kPilotVoice   = {.name = "en-us+m2", .words_per_minute = 170, .pitch = 52};
@@ -67,10 +72,15 @@ int ticks_in_window(int window_ft) {
     return static_cast<int>(std::ceil(window_ft * 60.0 * kTicksPerSecond / kSlowestSinkFeetPerMinute));
 }
 
-// A radio altimeter callout through the cockpit speaker.
-Samples callout(const char* text, int window_ft) {
+Samples callout_words(const std::string& text) {
     Samples spoken = speak(kCalloutVoice, text);
     set_loudness(spoken, kCalloutLoudness);
+    return spoken;
+}
+
+// A radio altimeter callout through the cockpit speaker.
+Samples callout(const char* text, int window_ft) {
+    Samples spoken = callout_words(text);
     spoken.resize(std::max(spoken.size(), ticks(ticks_in_window(window_ft))), 0.0f);
     return spoken;
 }
@@ -392,17 +402,18 @@ void write_wav(const std::filesystem::path& file, const Samples& samples) {
 }
 
 int run(int argc, char** argv) {
-    const std::string usage = "usage: soundpack OUT_DIR | soundpack --list\n";
-    if (argc != 2) {
-        std::fputs(usage.c_str(), stderr);
-        return 2;
-    }
-    const std::string argument = argv[1];
-    if (argument == "--list") {
+    const std::string usage = "usage: soundpack OUT_DIR | soundpack --list | soundpack --callout TEXT FILE\n";
+    const std::string argument = argc > 1 ? argv[1] : "";
+    if (argument == "--list" && argc == 2) {
         for (const PackFile& file : kPack) std::printf("%s\n", file.name);
         return 0;
     }
-    if (argument.empty() || argument[0] == '-') {
+    if (argument == "--callout" && argc == 4 && argv[2][0] != '\0' && argv[3][0] != '\0') {
+        write_wav(argv[3], callout_words(argv[2]));
+        stop_speaking();
+        return 0;
+    }
+    if (argc != 2 || argument.empty() || argument[0] == '-') {
         std::fputs(usage.c_str(), stderr);
         return 2;
     }
