@@ -141,6 +141,7 @@ void Panel::frame(int count) {
             if (++held_->frames_held % repeat_frames == 0) act(*held_->row, held_->point, MOUSE_REPEAT);
         }
         for (auto& gauge : placed_) call_service(*gauge, SVC_UPDATE);
+        if (between_passes_) between_passes_();
         for (auto& gauge : placed_) {
             call_service(*gauge, SVC_PRE_DRAW);
             draw(*gauge, tick);

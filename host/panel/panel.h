@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +84,10 @@ class Panel {
     // updates.
     void frame(int count = 1);
     void set_frames_per_tick(int frames) { frames_per_tick_ = frames < 1 ? 1 : frames; }
+    // What the simulator does in each frame between the update pass and the
+    // draw pass: its variables move on while the host draws. Nothing unless
+    // given; an empty function takes it away.
+    void between_passes(std::function<void()> change) { between_passes_ = std::move(change); }
     // Frames run since the panel was made.
     uint32_t frames_run() const { return frames_run_; }
 
@@ -200,6 +205,7 @@ class Panel {
     std::vector<std::unique_ptr<Placed>> placed_;
     std::optional<Held>                  held_;
     int                                  frames_per_tick_ = 1;
+    std::function<void()>                between_passes_;
     uint32_t                             frames_run_      = 0;
     bool                                 noting_reads_    = false;
     mutable std::vector<uint32_t>        variables_read_;

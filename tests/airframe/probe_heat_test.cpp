@@ -184,6 +184,15 @@ TEST(PitotSelector, InitTurnsTheKnobOffOnlyWhenTheHeatIsOff) {
     panel.start();
     panel.frame();
     EXPECT_EQ(panel.value("PITOT", 2), 0);
+
+    // Only SVC_INIT does it: the updates leave the knob where it is, though
+    // the heat is off.
+    ProbeHeat cockpit;
+    cockpit.panel.sim().set_reactive(false);
+    for (uint32_t t : {10u, 11u}) cockpit.turn('r', t);
+    cockpit.panel.sim().set(kPitotHeat, 0.0);
+    cockpit.panel.frame(3);
+    EXPECT_EQ(cockpit.selector(), 2);
 }
 
 TEST(PitotSelector, OnlyTheKnobsTwoHalvesTakeClicks) {

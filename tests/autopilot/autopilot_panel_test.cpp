@@ -429,6 +429,25 @@ TEST(Interlocks, InIlsAGlideslopeDeviationJustBelowZeroTakesThePitchToVertSpeed)
     }
 }
 
+// The speed holds' zero on the wheel comes before the glideslope rule: in the
+// update that takes IAS HOLD to VERT SPEED the wheel is zeroed first, and
+// with the master off it keeps that 0.
+TEST(Interlocks, TheWheelIsZeroedBeforeTheGlideslopeTakesThePitch) {
+    PanelBench bench;
+    bench.master(1.0);
+    bench.wheel_toward_climb(10);
+    bench.panel.frame();
+    ASSERT_EQ(bench.wheel(), 1000.0);
+    bench.master(0.0);
+    bench.nav_toward_ils(2);
+    bench.panel.frame();
+    bench.pitch_toward_mach_hold();  // IAS HOLD
+    bench.panel.sim().set(kGlideslopeDeviation, -10.0);
+    bench.panel.frame();
+    EXPECT_EQ(bench.pitch_mode(), kVertSpeed);
+    EXPECT_EQ(bench.wheel(), 0.0);
+}
+
 TEST(Interlocks, TheGlideslopeIsWatchedInIlsAlone) {
     PanelBench bench;
     bench.nav_toward_ils();  // LOC VOR

@@ -60,6 +60,33 @@ TEST(RollControl, RulesFireInOrderEachSeeingTheStateTheOthersLeft) {
     }
 }
 
+// At the knob's own setting neither state changes over (rules 4 and 8 ask
+// for the knob strictly beyond the attitude) and no rule 3 or 7 command
+// goes out; the state shows when the attitude then moves on past it.
+TEST(RollControl, AtTheKnobsSettingExactlyTheStateHolds) {
+    const Key higher{kRollTowardHigher, 0}, on_target{kRollOnTarget, 0}, lower{kRollTowardLower, 0};
+    struct Case {
+        const char* name;
+        int         state, knob;
+        double      beyond;  // the attitude after
+        Keys        then;
+    };
+    const Case cases[] = {
+        {"turned left to -5, at -5, then -7", 1, -5, -7.0, {higher, higher}},
+        {"turned right to 5, at 5, then 7",   2, 5,  7.0,  {lower, lower}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AutopilotBench bench;
+        set_knob(bench, c.state, c.knob);
+        bench.panel.sim().set(kTurnAttitude, c.knob);
+        bench.master(1.0);
+        EXPECT_EQ(bench.frame_keys(), (Keys{on_target}));
+        bench.panel.sim().set(kTurnAttitude, c.beyond);
+        EXPECT_EQ(bench.frame_keys(), c.then);
+    }
+}
+
 TEST(RollControl, NothingWithTheKnobCentredOrTheMasterNotOn) {
     {
         AutopilotBench bench;

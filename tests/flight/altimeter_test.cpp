@@ -48,6 +48,7 @@ TEST(Altimeter, InchesCounterShowsFourDigitsAndItsLastOneSteps) {
         {"29.925: the right drum still shows 2",                29.925,       {20, 90, 90, 20}},
         {"29.929: and still 2",                                 29.929,       {20, 90, 90, 20}},
         {"29.995: the left three roll on, the right one waits", 29.995,       {25, 95, 95, 90}},
+        {"29.9996: thousandths truncated, not rounded to 30",   29.9996,      {29, 99, 99, 90}},
         {"30.00",                                               30.0,         {30, 0, 0, 0}},
         {"negative shows 0000",                                 -1.23,        {0, 0, 0, 0}},
         {"no number shows 0000",                                std::nan(""), {0, 0, 0, 0}},

@@ -84,6 +84,21 @@ TEST(ZevoAsi, NeedlesStayOnTheScaleFrom40To400Knots) {
     }
 }
 
+// The needles and the disc show what the gauge fetched just before it was
+// drawn, not what the simulator held at the update pass.
+TEST(ZevoAsi, ShowsTheSpeedsAsTheyStandWhenTheGaugeIsDrawn) {
+    Instrument zevo("ZEVO_ASI");
+    zevo.panel.sim().set_reactive(false);
+    zevo.set({{kAirspeed, 200.0}, {kSpeedReference, 150.0}, {kMach, raw(0.3)}});
+    zevo.panel.between_passes(
+        [&] { zevo.set({{kAirspeed, 400.0}, {kSpeedReference, 250.0}, {kMach, raw(0.8)}}); });
+    zevo.panel.frame();
+    zevo.panel.between_passes({});
+    EXPECT_EQ(zevo.panel.value("ZEVO_ASI", kAirspeedNeedle), 400.0);
+    EXPECT_EQ(zevo.panel.value("ZEVO_ASI", kReferenceBug), 250.0);
+    EXPECT_NEAR(zevo.panel.value("ZEVO_ASI", kDisc), 52.4, 1e-4);  // (0.8 - 0.36) x 360 - 106
+}
+
 // Between rows a needle turns in proportion; the airspeed pointer turns 7
 // degrees a tick at most, the bug 45.
 TEST(ZevoAsi, NeedlesPointAtTheirRowsAndTurnAsFastAsTheirLimits) {

@@ -40,6 +40,8 @@ const MoveCase kMoves[] = {
      1, 1, 1, false, 0,    "",   0,    {},  'u', kLeverCentred, {{kToggleMaster, 0}, {kToggleB, 0}, {kToggleC, 0}}, {kBigClickPlay}},
     {"battery to off, followers already off: the master alone",
      1, 0, 0, false, 0,    "",   0,    {},  'u', kLeverCentred, {{kToggleMaster, 0}},                               {kBigClickPlay}},
+    {"battery to off with the master already off: click only",
+     1, 1, 1, false, 0,    "",   0,    0.0, 'u', kLeverCentred, {},                                                 {kBigClickPlay}},
     {"battery to off with engine 2 running: click only",
      1, 1, 1, false, 0xA6, "",   0,    {},  'u', kLeverCentred, {},                                                 {kBigClickPlay}},
     {"battery to off goes by the engines as the master update last read them",
