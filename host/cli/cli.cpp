@@ -116,8 +116,9 @@ constexpr CommandInfo COMMANDS[] = {
      .synopsis     = "sheet [--module FILE] [--frames N] [--set|--hold ID=VALUE]... -o FILE.png",
      .summary      = "a contact sheet of every gauge of the module",
      .description  = "Places every gauge of the module's table on one panel, sets the simulator to a\n"
-                     "state that shows their moving parts (power on, engines running, climbing at\n"
-                     "250 knots in a turn, radios tuned), runs N frames (default 90, five seconds,\n"
+                     "state that shows their moving parts (an ILS approach: power on, engines at\n"
+                     "approach thrust, 1,500 ft above the field at 160 knots, gear and flaps down,\n"
+                     "turning onto the localizer, radios tuned), runs N frames (default 90, five seconds,\n"
                      "so that slow needles arrive) and draws each gauge, labelled with its\n"
                      "registered name, on one PNG sheet. --set changes the state.\n",
      .takes_frames = true,

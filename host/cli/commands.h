@@ -163,7 +163,9 @@ std::filesystem::path shipped_file(const std::string& relative);
 std::filesystem::path default_panel();
 
 // The simulator's state at which the contact sheet and the guide draw every
-// gauge, so that they show their moving parts; and that state in words.
+// gauge, so that they show their moving parts: an ILS approach as it
+// stands, which the stand-in's models keep as it is; and that state in
+// words.
 void set_sheet_state(Panel& panel);
 extern const char* const SHEET_STATE_WORDS;
 

@@ -5,7 +5,9 @@
 #include "host/cli/commands.h"
 #include "host/config/panel_config.h"
 #include "host/config/power_source.h"
+#include "host/names/names.h"
 #include "host/panel/panel.h"
+#include "host/sim/engines.h"
 #if VORLAN_HAVE_RENDER
 #include "host/render/render.h"
 #endif
@@ -21,59 +23,105 @@ void start_with(Panel& panel, const Options& options) {
     panel.frame(options.frames);
 }
 
-// What the sheet sets, so that every gauge shows its moving parts: power on,
-// engines running, the aircraft climbing through 12,345 feet at 250 knots
-// in a gentle left turn on a course with the localizer and glideslope alive.
+#endif
+
+// The contact sheet's state, as a pilot would read it off the panel on an
+// ILS approach: power on, the four engines at approach thrust, 1,500 ft
+// above a field at 300 ft (QNH 1009), 160 kt with flaps 25 and the gear
+// down, 800 ft/min down the glideslope, turning onto the localizer over the
+// outer marker, radios tuned. The Mach number, the temperatures and the
+// engines' figures follow from it (the stand-in's air data and engines), so
+// nothing drifts while the sheet runs.
 struct SheetValue {
-    uint32_t id;
-    double   value;
+    const char* variable;
+    const char* value;
 };
 // clang-format off
 constexpr SheetValue SHEET_STATE[] = {
-    {0x16C, 1.0},                                  // battery master
-    {0x83, 1.0}, {0xA6, 1.0}, {0xC9, 1.0}, {0xEC, 1.0},           // engines running
-    {0x270, 72.0}, {0x283, 74.0}, {0x296, 73.0}, {0x2A9, 71.0},   // N1 %
-    {0x271, 84.0}, {0x284, 86.0}, {0x297, 85.0}, {0x2AA, 83.0},   // N2 %
-    {0x90, 9620.0}, {0xB3, 9810.0}, {0xD6, 9715.0}, {0xF9, 9525.0},  // EGT near 500 C
-    {0x27E, 4800.0}, {0x291, 5100.0}, {0x2A4, 4950.0}, {0x2B7, 4700.0},  // fuel flow pph
-    {0x94, 6000.0}, {0xB7, 6000.0}, {0xDA, 6000.0}, {0xFD, 2000.0},  // oil pressure: engine 4 low
-    {0x80, 9000.0}, {0xA3, 9000.0}, {0xC6, 9000.0}, {0xE9, -2000.0}, // throttles; 4 in reverse
-    {0x82, 16383.0}, {0xA5, 16383.0}, {0xC8, 16383.0}, {0xEB, 16383.0},  // fuel levers open
-    {0x3D, 250.0}, {0x3F, 350.0 * 128}, {0x40, 0.62 * 20469.6875}, {0x74, 240.0},
-    {0x4A, 12345.0}, {0x4B, 1013.0}, {0x4C, 29.92}, {0x41, 1500 * 1.30048},
-    {0x4D, 4.0}, {0x4F, 12.0}, {0x51, 45.0}, {0x6B, 60.0}, {0x2D, 30.0}, {0x36, 210.0},
-    {0x28, 30.0}, {0x29, -40.0}, {0x355, 1.0}, {0x45, 20.0},
-    {0x1F, 12.3}, {0x23, 45.6}, {0x27, 20.0}, {0x3B, 80.0}, {0x226, 140.0},
-    {0x15E, 12.0 / 256}, {0x155, -20.0},
-    {0x12F, 2500.0}, {0x130, 1800.0}, {0x131, 1800.0}, {0x132, 6.7},
-    {0x6, 10.0}, {0x7, 8.0}, {0x5, 36.0},
-    {0x266, 900 / 3.28}, {0x149, 6551.0}, {0x148, 6551.0}, {0x145, 4000.0}, {0x30F, 0.1},
-    {0x14B, 16383.0}, {0x14C, 16383.0}, {0x14D, 16383.0}, {0x14E, 16383.0},
-    {0x162, 2.0}, {0xA, 1.0}, {0xD, 1.0}, {0x3C, 0.0},
+    {"battery_master",          "1"},
+    {"on_ground",               "0"},
+    {"panel_light",             "1"},
+    {"pitot_heat",              "1"},
+    {"indicated_airspeed",      "160kt"},
+    {"max_allowable_speed",     "205kt"},   // flaps 25
+    {"speed_reference",         "145kt"},
+    {"altitude",                "1800ft"},
+    {"radio_height",            "1500ft"},
+    {"baro_setting_millibars",  "1009"},
+    {"vertical_speed",          "-800fpm"},
+    {"pitch",                   "2.5deg"},
+    {"bank",                    "12deg"},   // onto the localizer from the left
+    {"heading",                 "38deg"},
+    {"heading_bug",             "45deg"},
+    {"nav1_course",             "45deg"},
+    {"nav2_course",             "210deg"},
+    {"course_deviation",        "30"},
+    {"glideslope_deviation",    "-20"},     // a little below the glide path
+    {"nav1_to_from",            "1"},
+    {"inclinometer",            "20"},
+    {"dme1_distance",           "4.9nm"},
+    {"dme2_distance",           "45.6nm"},
+    {"bearing_single_pointer",  "20deg"},
+    {"bearing_double_pointer",  "80deg"},
+    {"bearing_third",           "140deg"},
+    {"marker_beacon",           "1"},       // the outer marker
+    {"nav1_frequency",          "110.90MHz"},
+    {"nav2_frequency",          "117.50MHz"},
+    {"com1_frequency",          "118.40MHz"},
+    {"adf_frequency",           "345kHz"},
+    {"adf_frequency_extension", "0x0"},
+    {"transponder_code",        "0x4721"},
+    {"fuel_tank1_quantity",     "2500gal"},
+    {"fuel_tank2_quantity",     "1800gal"},
+    {"fuel_tank3_quantity",     "1800gal"},
+    {"fuel_weight",             "6.7"},
+    {"clock_hour",              "10"},
+    {"clock_minutes",           "8"},
+    {"clock_seconds",           "36"},
+    {"flap_handle",             "9827"},    // 25
+    {"flap_position",           "9827"},
+    {"spoilers_armed",          "1"},
+    {"longitudinal_trim",       "0.1"},
+    {"gear_handle",             "16383"},
+    {"nose_gear_position",      "16383"},
+    {"left_gear_position",      "16383"},
+    {"right_gear_position",     "16383"},
 };
 // clang-format on
 
-#endif
+// The throttles a little apart, as a crew's hand leaves them.
+constexpr double SHEET_THROTTLES[4] = {0.44, 0.45, 0.445, 0.435};
 
 }  // namespace
 
-#if VORLAN_HAVE_RENDER
-
 const char* const SHEET_STATE_WORDS =
-    "Drawn with the power on and the engines running, climbing through 12,345 ft at 250 kt in a gentle left "
-    "turn, the radios tuned.";
+    "Drawn on an ILS approach: the power on, the engines at approach thrust, 1,500 ft above the field at 160 kt "
+    "with the gear and flaps down, 800 ft/min down the glideslope, turning onto the localizer over the outer "
+    "marker, the radios tuned.";
 
 void set_sheet_state(Panel& panel) {
-    for (const SheetValue& v : SHEET_STATE) panel.sim().set(v.id, v.value);
-    panel.sim().set_bcd(0x18, 0x1090);  // NAV 1 110.90
-    panel.sim().set_bcd(0x1B, 0x1175);  // NAV 2 117.50
-    panel.sim().set_bcd(0x17, 0x1840);  // COM 1 118.40
-    panel.sim().set_bcd(0x10, 0x345);   // ADF 345.0
-    panel.sim().set_bcd(0x12, 0x0);
-    panel.sim().set_bcd(0x26, 0x4721);  // transponder
+    Sim& sim = panel.sim();
+    for (const SheetValue& v : SHEET_STATE) {
+        std::string                   why;
+        const std::optional<uint32_t> id    = names::parse_variable(v.variable, why);
+        const std::optional<double>   value = id ? names::parse_value(*id, v.value, why) : std::nullopt;
+        if (!value) throw std::logic_error(std::string("the sheet's state: ") + why);
+        sim.set(*id, *value);
+    }
+    for (int e = 0; e < 4; ++e) {
+        const engines::EngineVars& vars    = engines::ENGINE_VARS[e];
+        const double               lever   = SHEET_THROTTLES[e] * engines::FULL_TRAVEL;
+        const engines::Figures     settled = engines::settled_at(engines::power_for(lever));
+        sim.set(vars.running, 1.0);
+        sim.set(vars.fuel_lever, engines::FULL_TRAVEL);
+        sim.set(vars.throttle, lever);
+        sim.set(vars.n1, settled.n1);
+        sim.set(vars.n2, settled.n2);
+        sim.set(vars.egt, engines::egt_units(settled.egt_c));
+        sim.set(vars.fuel_flow, settled.fuel_flow);
+        sim.set(vars.oil_pressure, settled.oil_psi * engines::OIL_UNITS_PER_PSI);
+    }
 }
-
-#endif
 
 int render(const Options& options, std::ostream& out, std::ostream& err) {
 #if VORLAN_HAVE_RENDER

@@ -6,9 +6,9 @@
 //   set it levels off where it is). The last of the two engaged flies; with
 //   0 (or its off event) it lets go and the vertical speed stays as it is;
 // - while the master is on, the vertical speed moves toward what the mode
-//   asks at VS_CHANGE_RATE, and the altitude follows the vertical speed.
-// With the master off the stand-in leaves altitude and vertical speed to
-// whoever sets them. The rate, the altitude to level at and the engaged mode
+//   asks at VS_CHANGE_RATE; the air data fly it (host/sim/air_data.cpp).
+// With the master off the stand-in leaves the vertical speed to whoever
+// sets it. The rate, the altitude to level at and the engaged mode
 // are kept in variables of the stand-in's own (from STAND_IN_VARS + 0x100 on)
 // that no module reads. Its key events are in host/sim/key_events.cpp.
 #include "host/sim/autopilot.h"
@@ -53,7 +53,6 @@ void step_autopilot(Sim& sim) {
     const double change = VS_CHANGE_RATE / TICKS_PER_SECOND;
     const double next   = fpm < wanted ? std::min(wanted, fpm + change) : std::max(wanted, fpm - change);
     sim.set(VAR_VERTICAL_SPEED, next * UNITS_PER_FPM);
-    sim.set(VAR_ALTITUDE, sim.get(VAR_ALTITUDE) + next / 60.0 / TICKS_PER_SECOND);
 }
 
 constexpr Model models[] = {step_autopilot};

@@ -9,7 +9,10 @@
 namespace vorlan {
 namespace {
 
-std::array<std::span<const Model>, 3> all_models() { return {engine_models(), airframe_models(), autopilot_models()}; }
+// The air data last: they fly the vertical speed the autopilot has just set.
+std::array<std::span<const Model>, 4> all_models() {
+    return {engine_models(), airframe_models(), autopilot_models(), air_data_models()};
+}
 
 // Where a variable of the short list is, or would go.
 template <typename List>

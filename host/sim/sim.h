@@ -27,6 +27,7 @@ using Model = void (*)(Sim& sim);
 std::span<const Model> engine_models();
 std::span<const Model> airframe_models();
 std::span<const Model> autopilot_models();
+std::span<const Model> air_data_models();
 
 inline constexpr uint32_t VAR_TICK = 0x1;
 

@@ -59,9 +59,12 @@ struct Instrument {
 };
 
 // An element as the first frame of a fresh panel draws it: no turn limit
-// holds a needle back from where its value puts it.
+// holds a needle back from where its value puts it, and the simulator holds
+// still, so that the values given are the ones drawn (its air data would
+// make the rest of them hang together).
 inline ElementView first_frame(const std::string& gauge, int element, Vars vars) {
     Instrument instrument(gauge, vars);
+    instrument.panel.sim().set_reactive(false);
     return instrument.draw(element);
 }
 

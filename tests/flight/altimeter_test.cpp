@@ -66,6 +66,7 @@ TEST(Altimeter, InchesCounterShowsFourDigitsAndItsLastOneSteps) {
 
 TEST(Altimeter, EachCounterShowsItsOwnSettingAsTheFrameFindsIt) {
     Instruments alt({"ALT"});
+    alt.panel.sim().set_reactive(false);  // each setting as given: the stand-in's air data would tie them together
     alt.show({{kBaroMillibars, 1013.2}, {kBaroInchesHg, 29.92}});
     alt.show({{kBaroMillibars, 998.0}});
     EXPECT_EQ(alt.panel.value("ALT", kMbDrums[1]), 90);     // hundreds: 9

@@ -35,6 +35,7 @@ TEST(VerticalSpeed, ShowsFeetPerMinuteHeldWithinTheDial) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Instruments vsi({"VSI"});
+        vsi.panel.sim().set_reactive(false);  // no ground to stop a descent: the rate as given
         vsi.show({{kVerticalSpeed, sim_units(c.fpm)}});
         EXPECT_NEAR(vsi.panel.value("VSI", kNeedle), c.shown, 1e-9);
     }

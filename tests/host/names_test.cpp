@@ -7,6 +7,7 @@
 #include "host/names/names.h"
 #include "host/names/sounds.h"
 #include "host/panel/gauge_records.h"
+#include "panelhost_run.h"
 #include "support.h"
 #include "vocabulary/airframe.h"
 #include "vocabulary/engines.h"
@@ -174,6 +175,10 @@ TEST(Names, TheSoundsNamedAreTheFilesTheModuleLoads) {
     EXPECT_EQ(named, loaded);
     EXPECT_EQ(names::sound("Sound\\m7_2500.wav"), nullptr);  // as the module passes it, case and all
     EXPECT_EQ(names::nearest_sound("Sound\\m7_2500.wav"), "Sound\\M7_2500.WAV");
+
+    const Result listed = panelhost({"names", "sounds", "RADALT1"});
+    EXPECT_EQ(count_of(listed.out, "played by RADALT1"), 10);
+    EXPECT_THAT(listed.out, testing::HasSubstr("  Sound\\M7_MIN.WAV                       callout: minimums; played by RADALT1\n"));
 }
 
 }  // namespace

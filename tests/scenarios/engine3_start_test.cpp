@@ -55,8 +55,8 @@ TEST_F(EngineThreeStart, FromBatteryAndGroundCrewToIdle) {
     EXPECT_EQ(panel.sim().get(kBatteryMaster), 1.0);
     EXPECT_TRUE(panel.sound_playing(kInverters));  // power available: nothing stops the hum
     EXPECT_EQ(count_calls(panel.take_sound_calls(), SOUND_STOP, kInverters), 0);
-    // A cold engine: the simulator's exhaust below 0 C shows 0, and no flow.
-    EXPECT_EQ(egt_shown(), 0);
+    // A cold engine: the simulator's exhaust at the outside air's 15 C, and no flow.
+    EXPECT_EQ(egt_shown(), 15);
     EXPECT_EQ(fuel_flow_shown(), 0);
 
     // 2. The mechanic is called: ground power 48 ticks later, its light on;
@@ -106,7 +106,7 @@ TEST_F(EngineThreeStart, FromBatteryAndGroundCrewToIdle) {
     panel.frame(200);
     EXPECT_EQ(n2_shown(), 22.0);
     EXPECT_FALSE(engine_running());
-    EXPECT_EQ(egt_shown(), 0);
+    EXPECT_EQ(egt_shown(), 15);
     EXPECT_EQ(fuel_flow_shown(), 0);
 
     // 5. Fuel lever of engine 3 open: the spool-up sound; the fuel timer adds

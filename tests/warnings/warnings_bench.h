@@ -43,6 +43,10 @@ struct WarningsBench : Cockpit {
     explicit WarningsBench(std::initializer_list<const char*> gauges = {}, bool powered = true,
                            const std::filesystem::path& sound_folder = {}) {
         if (!sound_folder.empty()) panel.set_sound_folder(sound_folder);
+        // The bench plays the simulator: it gives the radio height and the
+        // vertical speed each as it is to be, which the stand-in's air data
+        // would fly and tie together.
+        panel.sim().set_reactive(false);
         power(powered);
         place({"CLOCK", "RADALT1"});
         place(gauges);
