@@ -19,7 +19,8 @@
 // - an engine found running but not turning (N2 0, as when a person sets
 //   its running flag alone) is at idle from that tick: its figures that are
 //   0 take their idle values, as a simulator loads an aircraft with its
-//   engines running;
+//   engines running; an exhaust temperature never given (0) is the outside
+//   air's;
 // - the throttle-set events put the lever where they say;
 // - a starter-off command takes back a motoring request not yet acted on.
 // Not modelled: altitude, airspeed and temperature (the figures are the same
@@ -104,6 +105,7 @@ void step_engine(Sim& sim, int e) {
             if (sim.get(v.egt) == 0.0) sim.set(v.egt, egt_units(IDLE.egt_c));
             if (sim.get(v.fuel_flow) == 0.0) sim.set(v.fuel_flow, IDLE.fuel_flow);
         }
+        if (sim.get(v.egt) == 0.0) sim.set(v.egt, egt_units(air_data::outside_air_c(sim)));  // never given
         const Figures settled  = settled_at(power_for(sim.get(v.throttle)));
         const bool    starting = sim.get(v.n2) < IDLE.n2;
         spool(sim, starting, v.n2, settled.n2, N2_SPOOL_RATE, N2_SECONDS, TAKEOFF.n2 - IDLE.n2);

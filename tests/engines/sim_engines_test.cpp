@@ -184,6 +184,12 @@ TEST(SimEngines, AnEngineFoundRunningIsAtIdleAndItsFuelLeverStopsIt) {
     EXPECT_EQ(sim.get(ENGINE_VARS[2].running), 0.0);
     EXPECT_EQ(sim.get(ENGINE_VARS[2].fuel_flow), 0.0);
 
+    // Lit off by hand on the starter's turn: from the outside air's heat up.
+    sim.set(ENGINE_VARS[1].n2, MOTORING_LIMIT);
+    sim.set(ENGINE_VARS[1].running, 1.0);
+    sim.tick();
+    EXPECT_NEAR(figures(sim, 1).egt_c, 15 + EGT_RATE_C / TICKS_PER_SECOND, 1e-9);
+
     sim.send_key(LIGHTOFF_EVENT[2], 0);
     EXPECT_EQ(sim.get(ENGINE_VARS[2].fuel_lever), FULL_TRAVEL);
     sim.send_key(SHUTDOWN_EVENT[2], 0);
