@@ -55,9 +55,22 @@ double needle_degrees(std::span<const CalibrationRow> rows, double value) {
         const double t = (value - from.value) / (to.value - from.value);
         return from.dial_degrees + t * (to.dial_degrees - from.dial_degrees);
     }
-    const CalibrationRow& first = rows.front();
-    const CalibrationRow& last  = rows.back();
-    return std::abs(value - first.value) <= std::abs(value - last.value) ? first.dial_degrees : last.dial_degrees;
+    // Beyond the table: on from the end whose value is nearer, at the rate
+    // of its segment, as a dial's scale runs on past its last numeral. Where
+    // both are as near (a value too large to tell them apart), the end it
+    // lies beyond.
+    const CalibrationRow& first    = rows.front();
+    const CalibrationRow& last     = rows.back();
+    const double          to_first = std::abs(value - first.value), to_last = std::abs(value - last.value);
+    const bool            at_end   = to_last < to_first ||
+                            (to_last == to_first && (value > first.value) == (last.value > first.value));
+    const CalibrationRow& end    = at_end ? last : first;
+    if (rows.size() < 2) return end.dial_degrees;
+    const CalibrationRow& inner = at_end ? rows[rows.size() - 2] : rows[1];
+    if (inner.value == end.value) return end.dial_degrees;  // a segment without a rate
+    const double degrees =
+        end.dial_degrees + (value - end.value) * (end.dial_degrees - inner.dial_degrees) / (end.value - inner.value);
+    return std::isfinite(degrees) ? degrees : end.dial_degrees;
 }
 
 double turn_needle(NeedleTurn& turn, double target, int32_t max_degrees_per_tick, double tick, Travel travel) {

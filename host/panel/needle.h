@@ -25,9 +25,13 @@ std::vector<CalibrationRow> calibrate(const Needle& needle);
 // The needle's turn for a value, along the dial: interpolated between
 // neighbouring rows in dial order, clockwise (rows may repeat a point; values
 // may fall); a value on a row points exactly at its point; beyond the ends
-// the needle stays at the row whose value is nearer; NaN points at the first
-// row. Without rows the value is the turn itself. The result may lie beyond
-// 180 degrees; wrap_degrees gives the direction it points in.
+// the needle carries on from the row whose value is nearer at the rate of
+// that row's segment (degrees a unit), so that a table stopping short of a
+// whole turn still reads right past its last row; it stays at the row where
+// that segment has no rate (two rows of one value) or the turn would not be
+// finite. NaN points at the first row. Without rows the value is the turn
+// itself. The result may lie beyond 180 degrees; wrap_degrees gives the
+// direction it points in.
 double needle_degrees(std::span<const CalibrationRow> rows, double value);
 
 // Where a needle was last drawn, for its turn limit.

@@ -58,12 +58,19 @@ TEST(Needle, PointsWhereItsTableSays) {
     constexpr NonlinearityPoint just_left_of_up = {.x = 90, .y = 0, .value = 1000};
     const double                gap             = -std::atan2(-10.0, 100.0) * 180.0 / std::numbers::pi;
     const DialCase cases[] = {
-        {"rising table: between rows, on rows, beyond both ends",
+        {"rising table: between rows, on rows, and on past both ends at the rate of the end's segment",
          {up(0), right(10), down(20)},
-         {{5, 45}, {10, 90}, {15, 135}, {20, 180}, {0, 0}, {25, 180}, {-5, 0}}},
-        {"falling table: values may fall along the dial",
+         {{5, 45}, {10, 90}, {15, 135}, {20, 180}, {0, 0}, {25, -135}, {-5, -45}}},
+        {"falling table: values may fall along the dial, and on past its ends",
          {up(20), right(10), down(0)},
-         {{15, 45}, {5, 135}, {0, 180}, {30, 0}, {-3, 180}}},
+         {{15, 45}, {5, 135}, {0, 180}, {30, -90}, {-3, -153}}},
+        {"a quarter table with no row for 60: the minutes from 45 on carry on round to the top",
+         {up(0), right(15), down(30), left(45)},
+         {{52, -48}, {59, -6}, {60, 0}}},
+        {"beyond an end whose segment has no rate, or by no finite turn, the needle stays at the end",
+         {up(0), right(10), right(10)},
+         {{15, 90}, {std::numeric_limits<double>::infinity(), 90}, {-std::numeric_limits<double>::infinity(), 0},
+          {1e308, 90}}},
         {"a repeated point: the needle stands still between its rows",
          {up(0), up(5), right(10)},
          {{2.5, 0}, {5, 0}, {7.5, 45}}},

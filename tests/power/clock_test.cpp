@@ -99,8 +99,22 @@ TEST_F(ClockFace, MinutesAndSecondsFollowTheQuarterTable) {
     // Each hand has its table of its own, and goes half-way between two rows.
     EXPECT_NEAR(hand(4, 0x7, 7.5), halfway(bearing(kPivot, {158, 36}), bearing(kPivot, {267, 148})), 1e-9);
     EXPECT_NEAR(hand(5, 0x5, 22.5), halfway(bearing(kPivot, {267, 148}), bearing(kPivot, {157, 259})), 1e-9);
-    // Beyond the last row the hand stays at 45.
-    EXPECT_DOUBLE_EQ(hand(5, 0x5, 59.0), hand(5, 0x5, 45.0));
+    // The table has no row for 60: beyond 45 the hands carry on round at
+    // the rate of the last quarter, and at 60 stand where 0 stands.
+    const double quarter = hand(4, 0x7, 45.0) - hand(4, 0x7, 30.0) + 360.0;
+    EXPECT_NEAR(hand(4, 0x7, 52.0), hand(4, 0x7, 45.0) + quarter * 7 / 15, 1e-9);
+    EXPECT_NEAR(hand(5, 0x5, 59.0), hand(5, 0x5, 45.0) + quarter * 14 / 15, 1e-9);
+    EXPECT_NEAR(hand(4, 0x7, 60.0), hand(4, 0x7, 0.0), 2.0);
+}
+
+// At 15:52 the hour hand stands most of the way from 3 to 4 and the minute
+// hand eight minutes short of the top, not at :45.
+TEST_F(ClockFace, At1552TheHandsReadEightMinutesToFour) {
+    panel.sim().set(0x6, 15.0 + 52.0 / 60);
+    panel.sim().set(0x7, 52.0);
+    panel.frame();
+    EXPECT_NEAR(panel.element("CLOCK", 4).degrees, -48.0, 2.0);
+    EXPECT_NEAR(panel.element("CLOCK", 3).degrees, 90.0 + 30.0 * 52 / 60, 2.0);
 }
 
 TEST_F(ClockFace, SettingAreasMakeTheHostSendTheirKeyEvents) {

@@ -238,7 +238,9 @@ TEST(FlapIndicator, NeedleFollowsTheFlapsAtADegreeATick) {
     set_flaps(panel, 9827);
     panel.frame();
     EXPECT_NEAR(panel.element("FLAPS", 3).degrees, from + 1, 1e-9);
-    EXPECT_NEAR(settle(16383), settle(16382), 1e-9);  // beyond DOWN the needle stays there
+    // Beyond DOWN the needle carries on as from 40 to DOWN.
+    const double at_40 = settle(13103), down = settle(16382);
+    EXPECT_NEAR(settle(16383), down + std::remainder(down - at_40, 360.0) / (16382 - 13103), 1e-9);
 }
 
 // ---------------------------------------------------------------- sound slots

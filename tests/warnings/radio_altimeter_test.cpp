@@ -119,6 +119,12 @@ TEST(DecisionHeight, MarkerTurnsAtOnceOnTheDialOfThePointer) {
     const double at_400 = marker_at(400), at_500 = marker_at(500);
     EXPECT_NEAR(marker_at(450), (at_400 + at_500) / 2, 1e-9);
     EXPECT_NEAR(marker_at(0), marker_at(3000), 1e-9);  // 0 and 3000 share the top of the dial
+    // Below the first row the marker goes on back from 0 at the rate of the
+    // 0 to 40 ft segment, short of the top: not at 0, which is also 3000.
+    const double per_foot = (marker_at(40) - marker_at(0)) / 40;
+    EXPECT_GT(per_foot, 0.0);
+    EXPECT_NEAR(marker_at(-50), marker_at(0) - 50 * per_foot, 1e-9);
+    EXPECT_NEAR(marker_at(-20), marker_at(0) - 20 * per_foot, 1e-9);
 
     // The pointer, turning at most 6 degrees a tick, settles where the marker
     // stands for the same height.
