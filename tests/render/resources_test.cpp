@@ -1,6 +1,7 @@
 // The module's bitmaps: every one its records name, and the twelve no record
 // names, lie in the art beside the module; the Windows Vorlan.gau carries the
 // same set as bitmap resources, beside its version record.
+#include <cstdlib>
 #include <fstream>
 #include <set>
 
@@ -110,6 +111,29 @@ TEST(Resources, EveryBitmapHasTheSizeItsFileTellsAndTheRecordsFix) {
         EXPECT_GT(bitmap.width * bitmap.height, 0);
     }
 }
+
+#if !defined(_WIN32)
+// The art generator draws into a folder that may hold an earlier build's
+// bitmaps: one whose id the records no longer name is removed, and the
+// other files are left as they are.
+TEST(Resources, TheArtGeneratorRemovesTheBitmapsItNoLongerDraws) {
+    const std::filesystem::path dir = own_temp_path("vorlan-stale-art");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path drawn = art_folder_of(module_beside_program());
+    std::filesystem::copy_file(drawn / "12896.bmp", dir / "12897.bmp");  // an id changed and back
+    std::ofstream(dir / "notes.txt") << "not a bitmap";
+    const std::filesystem::path draw_art = module_beside_program().parent_path() / "draw_art";
+    const std::string command = draw_art.string() + " " + dir.string() + " --module " +
+                                module_beside_program().string() + " > " + (dir / "out.txt").string();
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(art_files(dir), art_files(drawn));
+    EXPECT_TRUE(std::filesystem::exists(dir / "notes.txt"));
+    std::ifstream out(dir / "out.txt");
+    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(out), {}), testing::HasSubstr("1 no longer drawn removed"));
+    std::filesystem::remove_all(dir);
+}
+#endif
 
 TEST(Resources, BadBitmapFilesAreRefusedWithTheirName) {
     const std::filesystem::path dir = own_temp_path("vorlan-bad-bitmaps");

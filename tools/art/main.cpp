@@ -7,14 +7,17 @@
 // Writes OUTPUT_FOLDER/<id>.bmp for each numbered bitmap and <NAME>.bmp for
 // each named one, bitmaps.rc (the resource lines that put them into the
 // Windows module) and sizes.tsv (id, width, height: for people; the host
-// reads the sizes from the BMP headers). Exit status 2 for a bad command
-// line or module, 1 when a file cannot be written.
+// reads the sizes from the BMP headers), and removes every other BMP file
+// the folder holds: bitmaps an earlier build drew and this one does not.
+// Exit status 2 for a bad command line or module, 1 when a file cannot be
+// written.
 #include <cairo.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -145,6 +148,7 @@ int main(int argc, char** argv) {
         std::string rc    = "// Written by tools/art: every bitmap of the module, by number or by name.\n";
         std::string sizes = "# id\twidth\theight (written by tools/art; the host reads the BMP headers)\n";
         int         numbered = 0, named = 0;
+        std::set<std::string> drawn;
         for (const Picture& picture : plan.pictures) {
             cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.size.width, picture.size.height);
             cairo_t*         cr      = cairo_create(surface);
@@ -152,15 +156,27 @@ int main(int argc, char** argv) {
             cairo_destroy(cr);
             const std::string file = picture.name + ".bmp";
             write_if_changed(output / file, bmp_of(surface, picture.one_bit));
+            drawn.insert(file);
             cairo_surface_destroy(surface);
             rc += picture.name + " BITMAP \"" + file + "\"\n";
             sizes += picture.name + "\t" + std::to_string(picture.size.width) + "\t" + std::to_string(picture.size.height) + "\n";
             ++(picture.id ? numbered : named);
         }
+        // A bitmap no longer drawn (an id the records changed) must not
+        // linger from an earlier build: the host and the resources take
+        // every BMP file in the folder.
+        int removed = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(output)) {
+            if (entry.path().extension() != ".bmp" || drawn.count(entry.path().filename().string())) continue;
+            std::filesystem::remove(entry.path());
+            ++removed;
+        }
         write_if_changed(output / "bitmaps.rc", rc);
         write_if_changed(output / "sizes.tsv", sizes);
         std::cout << "draw_art: " << numbered << " numbered and " << named << " named bitmaps from " << plan.gauges.size()
-                  << " gauges in " << output.string() << "\n";
+                  << " gauges in " << output.string();
+        if (removed) std::cout << "; " << removed << " no longer drawn removed";
+        std::cout << "\n";
         return 0;
     } catch (const LoadError& error) {
         std::cerr << "draw_art: " << error.what() << "\n";
