@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "host/config/power_source.h"
+#include "host/faces/faces.h"
 #include "host/names/names.h"
 #include "host/names/sounds.h"
 #include "host/scenario/script.h"
@@ -47,14 +48,16 @@ struct Tally {
     std::map<std::pair<std::string, bool>, int>     plays;  // file and loop flag: times asked for
 };
 
-// An icon a person watches: a lamp (one image, shown or not) or a switch
-// (several images, one at a time).
+// An icon a person watches: a lamp (lit or dark, as its face tells of the
+// image it shows) or a switch (several images, one at a time).
 struct Watched {
-    PlacementId placement;
-    int         element;
-    bool        lamp;
-    std::string label;  // LABEL N "name"
-    int64_t     image;  // as last seen; INT64_MIN before a switch is first seen
+    PlacementId     placement;
+    int             element;
+    faces::IconFace face;
+    bool            lamp;
+    std::string     label;   // LABEL N "name"
+    int64_t         image;   // as last seen; INT64_MIN before it is first seen
+    bool            lit = false;
 };
 
 class Flight {
@@ -185,9 +188,10 @@ void Flight::build(std::vector<LineError>& errors) {
             std::string label = placement.label + " " + std::to_string(element.number);
             const std::string name = names::element_name(placement.name, element.number);
             if (!name.empty()) label += " \"" + name + "\"";
-            const bool lamp = element.bitmap_count == 1;
-            watched_.push_back({.placement = placement.id, .element = element.number, .lamp = lamp,
-                                .label = label, .image = lamp ? -1 : INT64_MIN});
+            const faces::IconFace face = faces::icon_face(element.bitmap_id);
+            watched_.push_back({.placement = placement.id, .element = element.number, .face = face,
+                                .lamp = faces::is_lamp(face, element.bitmap_count),
+                                .label = label, .image = INT64_MIN});
         }
     }
 
@@ -272,11 +276,17 @@ void Flight::observe() {
     for (Watched& watched : watched_) {
         const int64_t image = panel_.element(watched.placement, watched.element).image;
         if (image == watched.image) continue;
-        if (watched.lamp)
-            timeline_.event(std::string(image >= 0 ? "lamp on: " : "lamp off: ") + watched.label);
-        else if (watched.image != INT64_MIN)
+        const bool first = watched.image == INT64_MIN;
+        const bool lit   = faces::lamp_lit(watched.face, panel_.element(watched.placement, watched.element).image_index);
+        // A lamp is told when it lights or goes out (a dark lamp at the start
+        // is no news); any other change (a switch, a flag, a push button
+        // pressed) by the image shown.
+        if (watched.lamp && lit != watched.lit && (lit || !first))
+            timeline_.event(std::string(lit ? "lamp on: " : "lamp off: ") + watched.label);
+        else if (!first)
             timeline_.event(watched.label + (image >= 0 ? " shows " + std::to_string(image) : std::string(" shows nothing")));
         watched.image = image;
+        watched.lit   = lit;
     }
 }
 
@@ -314,12 +324,27 @@ void Flight::fail(const Command& c, const std::string& why) {
 }
 
 Flight::Verdict Flight::check_element(const Condition& condition) {
-    const ElementView view = panel_.element(labels_.at(condition.label), condition.element);
-    const std::string image = view.image >= 0 ? "shows " + std::to_string(view.image) : std::string("shows nothing");
+    const PlacementId placement = labels_.at(condition.label);
+    const ElementView view      = panel_.element(placement, condition.element);
+    const std::string image     = view.image >= 0 ? "shows " + std::to_string(view.image) : std::string("shows nothing");
+    // A lamp is lit when its face says the image it shows is; any other
+    // icon (a flag) when it shows an image at all.
+    // (Of a lamp whose dark face is an image of its own, what is seen says
+    // which it is.)
+    bool        lit = view.image >= 0;
+    std::string seen = image;
+    if (condition.kind == Condition::element_lit || condition.kind == Condition::element_dark) {
+        const ElementRecord&  record = panel_.records(placement).elements[size_t(condition.element - 1)];
+        const faces::IconFace face   = faces::icon_face(record.bitmap_id);
+        if (faces::is_lamp(face, record.bitmap_count)) {
+            lit = faces::lamp_lit(face, view.image_index);
+            if (record.bitmap_count > 1) seen += lit ? ", lit" : ", dark";
+        }
+    }
     switch (condition.kind) {
         case Condition::element_value: return {compare(view.value, condition.test), "shown " + number_text(view.value)};
-        case Condition::element_lit: return {view.image >= 0, image};
-        case Condition::element_dark: return {view.image < 0, image};
+        case Condition::element_lit: return {lit, seen};
+        case Condition::element_dark: return {!lit, seen};
         case Condition::element_shows: return {view.image == condition.image, image};
         case Condition::element_hidden: return {view.hidden, view.hidden ? "hidden" : "visible"};
         case Condition::element_visible: return {!view.hidden, view.hidden ? "hidden" : "visible"};

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <streambuf>
 
+#include "host/faces/faces.h"
 #include "host/names/names.h"
 #include "host/scenario/runner.h"
 #include "host/scenario/script.h"
@@ -74,11 +75,12 @@ struct LivePanel::Shown {
         : panel(shown), windows(std::move(placed)), owned(own), picture(shown) {}
 
     struct Lamp {
-        PlacementId id;
-        int         element;
-        std::string gauge;
-        std::string name;
-        bool        lit = false;
+        PlacementId     id;
+        int             element;
+        std::string     gauge;
+        std::string     name;
+        faces::IconFace face;  // which of its images are the lamp lit
+        bool            lit = false;
     };
     Panel&                            panel;
     std::vector<config::PlacedWindow> windows;
@@ -118,13 +120,14 @@ void LivePanel::show(Panel& panel, const std::vector<config::PlacedWindow>& wind
     for (const PlacementView& view : panel.placements()) {
         s.extents.push_back(render::gauge_extent(panel, view));
         for (const ElementRecord& element : panel.records(view.id).elements)
-            if (element.kind == KIND_ICON && element.bitmap_count == 1)
-                s.lamps.push_back({view.id, element.number, view.label, names::element_name(view.name, element.number)});
+            if (const faces::IconFace face = faces::icon_face(element.bitmap_id);
+                element.kind == KIND_ICON && faces::is_lamp(face, element.bitmap_count))
+                s.lamps.push_back({view.id, element.number, view.label, names::element_name(view.name, element.number), face});
     }
     s.picture.redraw(render::PanelPicture::Redraw::everything);
     s.sent       = s.picture.image();
     s.sent_tiles = changed_tiles(s.sent, nullptr, TILE);
-    for (Shown::Lamp& lamp : s.lamps) lamp.lit = panel.element(lamp.id, lamp.element).image >= 0;
+    for (Shown::Lamp& lamp : s.lamps) lamp.lit = faces::lamp_lit(lamp.face, panel.element(lamp.id, lamp.element).image_index);
     s.variables_sent = variables();
     s.audio_tick     = panel.sim().ticks();
     hub_.publish("layout", json_text(layout()));
@@ -222,7 +225,7 @@ void LivePanel::publish() {
 
     bool lamps_changed = false;
     for (Shown::Lamp& lamp : s.lamps) {
-        const bool lit = s.panel.element(lamp.id, lamp.element).image >= 0;
+        const bool lit = faces::lamp_lit(lamp.face, s.panel.element(lamp.id, lamp.element).image_index);
         lamps_changed |= lit != lamp.lit;
         lamp.lit = lit;
     }

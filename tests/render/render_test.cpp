@@ -130,8 +130,9 @@ TEST_P(NeedleTips, TheDrawnNeedlePointsAtTheTablePointItsValueNames) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Families, NeedleTips, testing::Values(
-    // The clock's hands show their variables directly.
-    NeedleCase{.gauge = "CLOCK", .element = 3, .variable = 0x6, .per_row_value = 1, .rows = {0, 3, 5, 8, 10}},
+    // The clock's hands show their variables directly; the minute and
+    // second hands stand at the half hour, clear of the hour hand's rows.
+    NeedleCase{.gauge = "CLOCK", .element = 3, .always = {{0x7, 30.0}, {0x5, 30.0}}, .variable = 0x6, .per_row_value = 1, .rows = {0, 3, 5, 8, 10}},
     NeedleCase{.gauge = "CLOCK", .element = 4, .variable = 0x7, .per_row_value = 1, .rows = {0, 1, 2, 3}},
     NeedleCase{.gauge = "CLOCK", .element = 5, .variable = 0x5, .per_row_value = 1, .rows = {1, 3}},
     // With the engine running the spool gauges follow the simulator (the

@@ -57,6 +57,32 @@ TEST_F(Flight, APassingFlightPrintsItsTimelineAndExitsZero) {
     EXPECT_THAT(result.out, Not(HasSubstr("\033")));
 }
 
+// A lamp is what its face says is lit, not whatever image it shows: the
+// radio altimeter's DH lamp shows its dark image above the decision height
+// and its lit one below, and only that is a lamp lighting; a flag, which
+// shows an image or none, is told by what it shows.
+TEST_F(Flight, ALampWithADarkImageOfItsOwnLightsOnlyOnItsLitImage) {
+    const Result result = fly("place CLOCK\n"
+                              "place RADALT1\n"
+                              "set battery_master 1\n"
+                              "set radio_height 100                   # 328 ft\n"
+                              "run 1\n"
+                              "hold RADALT1 300 290 for 57 ticks        # the decision height to 200 ft\n"
+                              "run 1\n"
+                              "expect RADALT1 \"DH light\" dark\n"
+                              "set radio_height 30                    # 98 ft\n"
+                              "run 10\n"
+                              "expect RADALT1 \"DH light\" lit\n"
+                              "click RADALT1 30 250                     # the self-test shows the flag\n"
+                              "run 1\n");
+    EXPECT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_THAT(result.out, HasSubstr("line 8: expect RADALT1 \"DH light\" dark: ok (shows 10576, dark)\n"));
+    EXPECT_THAT(result.out, HasSubstr("lamp on: RADALT1 3 \"DH light\"\n"));
+    EXPECT_EQ(count_of(result.out, "lamp on: RADALT1"), 1);
+    EXPECT_THAT(result.out, HasSubstr("line 11: expect RADALT1 \"DH light\" lit: ok (shows 10577, lit)\n"));
+    EXPECT_THAT(result.out, HasSubstr("RADALT1 6 \"warning flag\" shows 10592\n"));
+}
+
 // A snapshot draws the whole panel, each window below the one before, into
 // the pictures folder, named after the scenario and the snapshot.
 TEST_F(Flight, ASnapshotIsAPictureOfThePanel) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "tools/art/layout.h"
 #include "tools/art/plan.h"
 
 namespace vorlan::art {
@@ -34,7 +35,8 @@ class Fonts {
     cairo_font_face_t* bold_    = nullptr;
 };
 
-// Draws the picture on a transparent ARGB32 surface of its size.
-void draw_picture(cairo_t* cr, const Plan& plan, const Picture& picture, const Fonts& fonts);
+// Draws the picture on a transparent ARGB32 surface of its size, and puts
+// where its lettering and dials lie into the layout.
+void draw_picture(cairo_t* cr, const Plan& plan, const Picture& picture, const Fonts& fonts, Layout& layout);
 
 }  // namespace vorlan::art

@@ -6,8 +6,9 @@
 //
 // Writes OUTPUT_FOLDER/<id>.bmp for each numbered bitmap and <NAME>.bmp for
 // each named one, bitmaps.rc (the resource lines that put them into the
-// Windows module) and sizes.tsv (id, width, height: for people; the host
-// reads the sizes from the BMP headers), and removes every other BMP file
+// Windows module), sizes.tsv (id, width, height: for people; the host
+// reads the sizes from the BMP headers) and layout.tsv (where the lettering
+// and the dials lie, for the checks of the art), and removes every other BMP file
 // the folder holds: bitmaps an earlier build drew and this one does not.
 // Exit status 2 for a bad command line or module, 1 when a file cannot be
 // written.
@@ -149,10 +150,11 @@ int main(int argc, char** argv) {
         std::string sizes = "# id\twidth\theight (written by tools/art; the host reads the BMP headers)\n";
         int         numbered = 0, named = 0;
         std::set<std::string> drawn;
+        Layout                layout;
         for (const Picture& picture : plan.pictures) {
             cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.size.width, picture.size.height);
             cairo_t*         cr      = cairo_create(surface);
-            draw_picture(cr, plan, picture, fonts);
+            draw_picture(cr, plan, picture, fonts, layout);
             cairo_destroy(cr);
             const std::string file = picture.name + ".bmp";
             write_if_changed(output / file, bmp_of(surface, picture.one_bit));
@@ -173,6 +175,7 @@ int main(int argc, char** argv) {
         }
         write_if_changed(output / "bitmaps.rc", rc);
         write_if_changed(output / "sizes.tsv", sizes);
+        write_if_changed(output / "layout.tsv", layout_text(layout));
         std::cout << "draw_art: " << numbered << " numbered and " << named << " named bitmaps from " << plan.gauges.size()
                   << " gauges in " << output.string();
         if (removed) std::cout << "; " << removed << " no longer drawn removed";

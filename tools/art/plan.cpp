@@ -18,7 +18,7 @@ int32_t ceil_px(double v) { return static_cast<int32_t>(std::ceil(v - 1e-9)); }
 
 BitmapSize at_least(BitmapSize a, BitmapSize b) { return {std::max(a.width, b.width), std::max(a.height, b.height)}; }
 
-bool has_explicit_size(const Art& art) { return art.width > 0 && art.height > 0; }
+bool has_explicit_size(const Face& face) { return face.width > 0 && face.height > 0; }
 
 const ElementRecord& root_of(const GaugeRecords& gauge) { return gauge.elements.front(); }
 
@@ -50,26 +50,26 @@ std::optional<BitmapSize> icon_box(const GaugeRecords& gauge, const ElementRecor
     return std::nullopt;
 }
 
-Art automatic_art(uint32_t id, Role role) {
-    Art art{.id = id};
+Face automatic_face(uint32_t id, Role role) {
+    Face face{.id = id, .look = Look::Automatic};
     switch (role) {
-        case Role::Background: art.look = Look::Plate; break;
-        case Role::Image: art.look = Look::Text; break;
-        case Role::Needle: art.look = Look::Pointer; break;
-        case Role::Slider: art.look = Look::Triangle; break;
-        case Role::IconImage: art.look = Look::Lamp; break;
-        case Role::Strip: art.look = Look::Digits; break;
-        case Role::StripWindow: art.look = Look::Window; break;
-        case Role::Texture: art.look = Look::Card; break;
-        case Role::SpriteWindow: art.look = Look::Window; break;
+        case Role::Background: face.look = Look::Plate; break;
+        case Role::Image: face.look = Look::Text; break;
+        case Role::Needle: face.look = Look::Pointer; break;
+        case Role::Slider: face.look = Look::Triangle; break;
+        case Role::IconImage: face.look = Look::Lamp; break;
+        case Role::Strip: face.look = Look::Digits; break;
+        case Role::StripWindow: face.look = Look::Window; break;
+        case Role::Texture: face.look = Look::Card; break;
+        case Role::SpriteWindow: face.look = Look::Window; break;
     }
-    return art;
+    return face;
 }
 
-// The catalogue's entry that draws this use: the entry of the element's own
-// bitmap (an icon's first image), or else an automatic one.
-std::optional<Art> catalogued(const Use& use) {
-    if (const Art* art = find_art(use.element->bitmap_id)) return *art;
+// The catalogue's row that draws this use: the row of the element's own
+// bitmap (an icon's images), or none.
+std::optional<Face> catalogued(const Use& use) {
+    if (const Face* face = face_of_element(*use.element)) return *face;
     return std::nullopt;
 }
 
@@ -85,7 +85,7 @@ double source_scale(const ElementRecord& element, const char* axis) {
     return 0;
 }
 
-BitmapSize needle_size(const Art& art, const ElementRecord& needle) {
+BitmapSize needle_size(const Face& face, const ElementRecord& needle) {
     const int32_t px = needle.pivot_x, py = needle.pivot_y;
     if (needle.table.empty()) {
         if (py > px) return {std::max(3, 2 * px + 1), py + std::clamp(py / 6, 3, 10)};  // points up
@@ -93,11 +93,12 @@ BitmapSize needle_size(const Art& art, const ElementRecord& needle) {
     }
     const double reach = needle_reach(needle);
     const int32_t height = std::max(3, 2 * py + 1);
-    switch (art.look) {
+    if (face.width > 0) return {face.width, height};  // one bitmap for needles of several reaches
+    switch (face.look) {
         case Look::Bug:
             if (px < 0) return {std::max(10, ceil_px(reach + px + 10)), height};
             return {ceil_px(px + reach + 10), height};
-        case Look::Hand: return {ceil_px(px + reach * (art.label_scale > 0 && art.label_scale < 1 ? art.label_scale : 1) + 2), height};
+        case Look::Hand: return {ceil_px(px + reach * face.reach + 2), height};
         case Look::KnobPointer: return {ceil_px(px + reach + 4), height};
         default:
             if (px < 0) return {std::max(8, ceil_px(reach + px + 2)), height};
@@ -106,7 +107,7 @@ BitmapSize needle_size(const Art& art, const ElementRecord& needle) {
 }
 
 // The size of one element's own bitmap, where the element alone tells it.
-std::optional<BitmapSize> own_size(const Art& art, const Use& use) {
+std::optional<BitmapSize> own_size(const Face& art, const Use& use) {
     const ElementRecord& e = *use.element;
     switch (use.role) {
         case Role::Needle: return has_explicit_size(art) ? BitmapSize{art.width, art.height} : needle_size(art, e);
@@ -166,7 +167,7 @@ double strip_travel_range(const ElementRecord& strip) {
     return 0;
 }
 
-StripCells strip_cells(const Art& art, const ElementRecord& strip) {
+StripCells strip_cells(const Face& art, const ElementRecord& strip) {
     StripCells cells;
     cells.window = has_explicit_size(art) ? BitmapSize{art.width, art.height} : BitmapSize{20, 28};
     const double range = strip_travel_range(strip);
@@ -194,6 +195,11 @@ const ElementRecord* element_with_bitmap(const GaugeRecords& gauge, uint32_t bit
     for (const ElementRecord& element : gauge.elements)
         if (element.bitmap_id == bitmap_id) return &element;
     return nullptr;
+}
+
+const Face* face_of_element(const ElementRecord& element) {
+    if (element.kind == KIND_ICON) return faces::icon_face(element.bitmap_id).face;
+    return faces::face_of(element.bitmap_id);
 }
 
 const Picture* Plan::find(uint32_t id) const {
@@ -244,10 +250,12 @@ Plan make_plan(std::vector<GaugeRecords> gauges) {
             }
         const bool second = picture.primary.role == Role::StripWindow || picture.primary.role == Role::SpriteWindow;
         if (second) {
-            picture.art = automatic_art(id, picture.primary.role);
+            picture.face = automatic_face(id, picture.primary.role);
         } else {
-            picture.art = catalogued(picture.primary).value_or(automatic_art(id, picture.primary.role));
+            picture.face = catalogued(picture.primary).value_or(automatic_face(id, picture.primary.role));
         }
+        if (picture.primary.role == Role::IconImage)
+            picture.image = faces::icon_face(picture.primary.element->bitmap_id).first + picture.primary.image;
         const ElementRecord& e = *picture.primary.element;
         picture.one_bit = e.kind == KIND_STATIC_IMAGE && e.hidden;
         plan.pictures.push_back(std::move(picture));
@@ -260,7 +268,7 @@ Plan make_plan(std::vector<GaugeRecords> gauges) {
     for (const Picture& picture : plan.pictures)
         for (const Use& use : picture.uses) {
             const Role kind_of_art = use.role == Role::StripWindow ? Role::Strip : use.role;
-            const Art  art         = catalogued(use).value_or(automatic_art(use.element->bitmap_id, kind_of_art));
+            const Face art         = catalogued(use).value_or(automatic_face(use.element->bitmap_id, kind_of_art));
             if (auto size = own_size(art, use)) sized[picture.id] = at_least(sized[picture.id], *size);
         }
     for (const Picture& picture : plan.pictures)  // an icon's images alike
@@ -276,7 +284,7 @@ Plan make_plan(std::vector<GaugeRecords> gauges) {
     for (const GaugeRecords& gauge : plan.gauges) {
         if (gauge.elements.empty()) continue;
         const ElementRecord& root = root_of(gauge);
-        if (const Art* art = find_art(root.bitmap_id); art && has_explicit_size(*art)) continue;  // the catalogue's size
+        if (const Face* face = faces::face_of(root.bitmap_id); face && has_explicit_size(*face)) continue;  // the catalogue's size
         Rect extent{double(root.x), double(root.y), double(root.x) + 8, double(root.y) + 8};
         for (const ElementRecord& e : gauge.elements) {
             if (e.number == 1) continue;
@@ -322,7 +330,7 @@ Plan make_plan(std::vector<GaugeRecords> gauges) {
         const BitmapSize     whole = sized[root.bitmap_id];
         for (const ElementRecord& e : gauge.elements) {
             if (e.number == 1) continue;
-            const Art* art = find_art(e.bitmap_id);
+            const Face* art = face_of_element(e);
             const bool takes_gauge_size =
                 (e.kind == KIND_STATIC_IMAGE && !(art && has_explicit_size(*art))) ||
                 (e.kind == KIND_ICON && at_root_position(gauge, e) && !size_known(e.bitmap_id));
@@ -340,17 +348,18 @@ Plan make_plan(std::vector<GaugeRecords> gauges) {
     }
 
     // The bitmaps no record names.
-    for (const Spare& spare : spares()) {
+    for (const faces::Spare& spare : faces::spares()) {
         if (spare.id && plan.find(spare.id)) continue;  // a record names it now
-        Picture picture{.id = spare.id, .name = spare.id ? std::to_string(spare.id) : spare.name, .art = spare.art};
-        if (spare.art.like)
+        Picture picture{.id = spare.id, .name = spare.id ? std::to_string(spare.id) : spare.name, .face = spare.face};
+        if (spare.face.like)
             for (const Picture& like : plan.pictures)
-                if (like.id == spare.art.like && like.name == std::to_string(like.id)) {
+                if (like.id == spare.face.like && like.name == std::to_string(like.id)) {
                     picture.uses    = like.uses;
                     picture.primary = like.primary;
                     picture.size    = like.size;
+                    picture.image   = like.image;
                 }
-        if (!picture.primary.element) picture.size = {spare.art.width > 0 ? spare.art.width : 24, spare.art.height > 0 ? spare.art.height : 24};
+        if (!picture.primary.element) picture.size = {spare.face.width > 0 ? spare.face.width : 24, spare.face.height > 0 ? spare.face.height : 24};
         plan.pictures.push_back(std::move(picture));
     }
     return plan;

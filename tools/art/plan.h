@@ -11,9 +11,13 @@
 
 #include "host/panel/bitmaps.h"
 #include "host/panel/views.h"
-#include "tools/art/catalogue.h"
+#include "host/faces/faces.h"
 
 namespace vorlan::art {
+
+using faces::Face;
+using faces::Look;
+using faces::Labels;
 
 // What a bitmap is to one element that draws it.
 enum class Role : uint8_t {
@@ -42,7 +46,8 @@ struct Point2 {
 struct Picture {
     uint32_t         id = 0;    // 0 for a named bitmap
     std::string      name;      // the file's name without .bmp: the id, or the bitmap's name
-    Art              art;       // the catalogue's entry, or an automatic one
+    Face             face;      // the catalogue's row, or an automatic one
+    uint32_t         image = 0; // an icon's picture: the row's image it shows
     std::vector<Use> uses;      // every element that draws it, in gauge-table order
     Use              primary;   // the use it is drawn for
     BitmapSize       size;
@@ -54,6 +59,10 @@ struct Plan {
     std::vector<Picture>      pictures;  // numbered in id order, then the named ones
     const Picture*            find(uint32_t id) const;
 };
+
+// The row that draws an element's own bitmap (an icon's: the row of its
+// images), or null.
+const Face* face_of_element(const ElementRecord& element);
 
 // Reads the module's gauges and plans every bitmap: those the records name
 // (icon ranges and the second bitmaps of moving images and sprites
@@ -75,7 +84,7 @@ struct StripCells {
     double     pitch = 0;   // pixels
     double     step  = 1;   // value
 };
-StripCells strip_cells(const Art& art, const ElementRecord& strip);
+StripCells strip_cells(const Face& face, const ElementRecord& strip);
 // The value range of a moving image along y (min to max as the record has it).
 double strip_travel_range(const ElementRecord& strip);
 

@@ -1,0 +1,696 @@
+// The art as a pilot's eye checks it, over every bitmap of the module: the
+// images of an icon tell its states apart (a lamp lit from dark, each
+// position of a switch from the others); every legend lies inside its
+// bitmap, clear of the other legends and of what is drawn over it (a knob,
+// a drum window, a needle's hub or the sweep of a bug at the rim); every
+// numeral of a dial stands where its needle points for its value, in the
+// order of the dial; and nothing of a gauge is cut by its edge. The art
+// generator tells where it put its lettering (layout.tsv beside the
+// bitmaps); the pixels are the bitmaps'. Each rule is shown failing on a
+// small gauge of the test's own that breaks it.
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <numbers>
+#include <sstream>
+
+#include "host/cli/commands.h"
+#include "host/faces/faces.h"
+#include "host/loader/module.h"
+#include "host/panel/bitmaps.h"
+#include "host/panel/gauge_records.h"
+#include "host/panel/needle.h"
+#include "support.h"
+
+namespace vorlan {
+namespace {
+
+using cli::format;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// ---------------------------------------------------------------- what the checks read
+
+struct Box {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    double width() const { return x1 - x0; }
+    double height() const { return y1 - y0; }
+    Box    moved(double dx, double dy) const { return {x0 + dx, y0 + dy, x1 + dx, y1 + dy}; }
+};
+
+bool overlap(const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+
+// One row of the layout the art generator wrote.
+struct Lettering {
+    std::string name;  // the bitmap's file name without .bmp
+    std::string kind;  // legend, numeral or dial
+    Box         box;
+    uint32_t    needle = 0;
+    double      value  = 0;
+    uint32_t    under  = 0;
+    std::string text;
+};
+
+std::vector<Lettering> read_layout(const std::filesystem::path& file) {
+    std::vector<Lettering> rows;
+    std::ifstream          in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        Lettering          l;
+        std::string        text;
+        std::getline(fields, l.name, '\t');
+        std::getline(fields, l.kind, '\t');
+        fields >> l.box.x0 >> l.box.y0 >> l.box.x1 >> l.box.y1 >> l.needle >> l.value >> l.under;
+        fields.ignore(1);
+        std::getline(fields, text);
+        for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n")) text.replace(at, 2, "\n");
+        l.text = text;
+        rows.push_back(l);
+    }
+    return rows;
+}
+
+// The bitmaps by id, as the checks see them: the art folder's, or a
+// fixture's own.
+using Bitmaps = std::function<const Bitmap*(uint32_t id)>;
+
+bool opaque(const Bitmap& b, int32_t x, int32_t y) {
+    return x >= 0 && y >= 0 && x < b.width && y < b.height && b.at(x, y) != KEY_COLOUR;
+}
+
+// A gauge's pixels, each marked or not.
+struct Mask {
+    int32_t           width = 0, height = 0;
+    std::vector<bool> set;
+    Mask(int32_t w, int32_t h) : width(w), height(h), set(size_t(std::max(0, w * h)), false) {}
+    void mark(int32_t x, int32_t y) {
+        if (x >= 0 && y >= 0 && x < width && y < height) set[size_t(y) * size_t(width) + size_t(x)] = true;
+    }
+    bool at(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width && y < height && set[size_t(y) * size_t(width) + size_t(x)]; }
+    int  count_in(const Box& b) const {
+        int n = 0;
+        for (int32_t y = int32_t(std::ceil(b.y0)); y < int32_t(b.y1); ++y)
+            for (int32_t x = int32_t(std::ceil(b.x0)); x < int32_t(b.x1); ++x) n += at(x, y);
+        return n;
+    }
+};
+
+double bearing(double from_x, double from_y, double x, double y) {
+    return std::atan2(x - from_x, -(y - from_y)) * 180.0 / std::numbers::pi;
+}
+
+// The bitmaps an element draws: its own, an icon's every image.
+std::vector<uint32_t> drawn_bitmaps(const ElementRecord& e) {
+    std::vector<uint32_t> ids;
+    const uint32_t        count = e.kind == KIND_ICON ? e.bitmap_count : 1;
+    for (uint32_t k = 0; k < count; ++k) ids.push_back(e.bitmap_id + k);
+    return ids;
+}
+
+// ---------------------------------------------------------------- icons
+
+// An icon whose images look alike shows a pilot nothing of its state: each
+// image must differ from the others, and a lamp of one image, lit, from the
+// gauge beneath it dark.
+std::vector<std::string> icon_faults(const GaugeRecords& gauge, const Bitmaps& bitmaps) {
+    std::vector<std::string> faults;
+    for (const ElementRecord& e : gauge.elements) {
+        if (e.kind != KIND_ICON) continue;
+        for (uint32_t a = 0; a < e.bitmap_count; ++a)
+            for (uint32_t b = a + 1; b < e.bitmap_count; ++b) {
+                const Bitmap *first = bitmaps(e.bitmap_id + a), *second = bitmaps(e.bitmap_id + b);
+                if (first && second && first->width == second->width && first->height == second->height &&
+                    first->pixels == second->pixels)
+                    faults.push_back(format("element %d: images %u and %u are the same picture", e.number, e.bitmap_id + a,
+                                            e.bitmap_id + b));
+            }
+        const faces::IconFace icon = faces::icon_face(e.bitmap_id);
+        const Bitmap*         root = bitmaps(gauge.elements.front().bitmap_id);
+        if (e.bitmap_count != 1 || !faces::is_lamp(icon, 1) || !root) continue;
+        const Bitmap* lit = bitmaps(e.bitmap_id);
+        if (!lit) continue;
+        int differ = 0, shown = 0;
+        for (int32_t y = 0; y < lit->height; ++y)
+            for (int32_t x = 0; x < lit->width; ++x) {
+                if (!opaque(*lit, x, y)) continue;
+                ++shown;
+                const int32_t rx = e.x - gauge.elements.front().x + x, ry = e.y - gauge.elements.front().y + y;
+                differ += !opaque(*root, rx, ry) || root->at(rx, ry) != lit->at(x, y);
+            }
+        if (shown == 0 || differ * 10 < shown)
+            faults.push_back(format("element %d: the lamp %u lit looks as the gauge does dark", e.number, e.bitmap_id));
+    }
+    return faults;
+}
+
+// ---------------------------------------------------------------- legends
+
+// Where an element's drawn pixels could lie over those drawn before it:
+// a fixed image's or an icon's opaque pixels, a drum's window, a sprite's
+// texture where its window lets it through, a needle's hub and the sweep of
+// a bug that stands away from its pivot.
+Mask cover_of(const GaugeRecords& gauge, const ElementRecord& e, const Bitmaps& bitmaps, int32_t width, int32_t height) {
+    Mask          cover(width, height);
+    const int32_t ox = gauge.elements.front().x, oy = gauge.elements.front().y;
+    const auto    stamp = [&](const Bitmap& b, int32_t at_x, int32_t at_y) {
+        for (int32_t y = 0; y < b.height; ++y)
+            for (int32_t x = 0; x < b.width; ++x)
+                if (opaque(b, x, y)) cover.mark(at_x - ox + x, at_y - oy + y);
+    };
+    switch (e.kind) {
+        case KIND_STATIC_IMAGE:
+        case KIND_ICON:
+            for (uint32_t id : drawn_bitmaps(e))
+                if (const Bitmap* b = bitmaps(id)) stamp(*b, e.x, e.y);
+            break;
+        case KIND_MOVING_IMAGE:
+            if (const Bitmap* window = bitmaps(e.bitmap_id + 1)) stamp(*window, e.x, e.y);
+            break;
+        case KIND_SPRITE: {
+            const Bitmap* window  = bitmaps(e.bitmap_id + 1);
+            const Bitmap* texture = bitmaps(e.bitmap_id);
+            if (!window || !texture) break;
+            // The texture's opaque ring about its middle, at its scale.
+            const double scale = e.texture_scale_x > 0 ? e.texture_scale_x : 1;
+            double       near = 1e9, far = 0;
+            for (int32_t y = 0; y < texture->height; ++y)
+                for (int32_t x = 0; x < texture->width; ++x)
+                    if (opaque(*texture, x, y)) {
+                        const double r = std::hypot(x + 0.5 - texture->width / 2.0, y + 0.5 - texture->height / 2.0) * scale;
+                        near = std::min(near, r), far = std::max(far, r);
+                    }
+            for (int32_t y = 0; y < window->height; ++y)
+                for (int32_t x = 0; x < window->width; ++x) {
+                    const double r = std::hypot(e.x + x + 0.5 - e.pivot_x, e.y + y + 0.5 - e.pivot_y);
+                    if (opaque(*window, x, y) && r >= near - 1 && r <= far + 1) cover.mark(e.x - ox + x, e.y - oy + y);
+                }
+            break;
+        }
+        case KIND_NEEDLE: {
+            const Bitmap* b = bitmaps(e.bitmap_id);
+            if (!b) break;
+            // The hub: the disc about the pivot the needle covers at every turn.
+            double hub = 0;
+            while (hub < 30) {
+                bool full = true;
+                for (int k = 0; k < 16 && full; ++k) {
+                    const double a = k * std::numbers::pi / 8;
+                    full = opaque(*b, int32_t(std::floor(e.pivot_x + 0.5 + std::cos(a) * (hub + 1))),
+                                  int32_t(std::floor(e.pivot_y + 0.5 + std::sin(a) * (hub + 1))));
+                }
+                if (!full) break;
+                hub += 1;
+            }
+            for (int32_t y = -int32_t(hub); y <= int32_t(hub); ++y)
+                for (int32_t x = -int32_t(hub); x <= int32_t(hub); ++x)
+                    if (hub > 0 && std::hypot(x, y) <= hub) cover.mark(e.x - ox + x, e.y - oy + y);
+            // A bug at the rim, drawn only far out from its pivot, sweeps a
+            // ring between its ends over its dial.
+            double from = 1e9, to = 0;
+            for (int32_t y = 0; y < b->height; ++y)
+                for (int32_t x = 0; x < b->width; ++x)
+                    if (opaque(*b, x, y)) {
+                        const double r = std::hypot(x + 0.5 - e.pivot_x, y + 0.5 - e.pivot_y);
+                        from = std::min(from, r), to = std::max(to, r);
+                    }
+            if (!e.table.empty() && to > 0 && from > 0.6 * to) {
+                const double first = e.table.front().dial_degrees, last = e.table.back().dial_degrees;
+                for (int32_t y = 0; y < height; ++y)
+                    for (int32_t x = 0; x < width; ++x) {
+                        const double r = std::hypot(x + ox + 0.5 - e.x, y + oy + 0.5 - e.y);
+                        if (r < from || r > to) continue;
+                        const double along = std::fmod(bearing(e.x, e.y, x + ox + 0.5, y + oy + 0.5) - first + 720.0, 360.0);
+                        if (along <= last - first + 1) cover.mark(x, y);
+                    }
+            }
+            break;
+        }
+        case KIND_SLIDER: {
+            // Over the range of its variable, where the catalogue tells it.
+            const Bitmap*      b    = bitmaps(e.bitmap_id);
+            const faces::Face* face = faces::face_of(e.bitmap_id);
+            if (!b || !face || face->travel_from == face->travel_to) break;
+            double scale_x = 0, scale_y = 0;
+            for (const SourceRecord& s : e.sources) (std::string(s.axis) == "x" ? scale_x : scale_y) = s.scale;
+            for (double t = 0; t <= 1.0001; t += 1.0 / 64) {
+                const double v = face->travel_from + t * (face->travel_to - face->travel_from);
+                stamp(*b, e.x + int32_t(std::lround(v * scale_x)), e.y + int32_t(std::lround(v * scale_y)));
+            }
+            break;
+        }
+        default: break;
+    }
+    return cover;
+}
+
+struct Placed {
+    const ElementRecord* element;
+    uint32_t             bitmap;
+    Lettering            lettering;
+    Box                  box;  // gauge pixels from the root's position
+    bool                 texture = false;  // on a sprite's texture: its own pixels, which turn and move
+};
+
+// The faults of a gauge's legends: each inside its bitmap, apart from the
+// others and not under what is drawn later.
+std::vector<std::string> legend_faults(const GaugeRecords& gauge, const Bitmaps& bitmaps,
+                                       const std::multimap<std::string, Lettering>& layout) {
+    std::vector<std::string> faults;
+    const ElementRecord&     root = gauge.elements.front();
+    const Bitmap*            root_bitmap = bitmaps(root.bitmap_id);
+    if (!root_bitmap) return {"no background bitmap"};
+    std::vector<Placed> placed;
+    for (const ElementRecord& e : gauge.elements)
+        for (uint32_t id : drawn_bitmaps(e)) {
+            const auto [from, to] = layout.equal_range(std::to_string(id));
+            const Bitmap* b       = bitmaps(id);
+            for (auto it = from; it != to; ++it) {
+                const Lettering& l = it->second;
+                if (l.kind == "dial") continue;
+                if (b && (l.box.x0 < -0.5 || l.box.y0 < -0.5 || l.box.x1 > b->width + 0.5 || l.box.y1 > b->height + 0.5))
+                    faults.push_back(format("\"%s\" on %u lies outside its bitmap (%.0f,%.0f to %.0f,%.0f of %dx%d)", l.text.c_str(), id,
+                                            l.box.x0, l.box.y0, l.box.x1, l.box.y1, b->width, b->height));
+                placed.push_back({&e, id, l, l.box.moved(e.x - root.x, e.y - root.y), e.kind == KIND_SPRITE});
+            }
+        }
+    // Two legends the pilot would read one over the other: not two images
+    // of one icon (never shown together), nor a lamp's dark legend and the
+    // lamp lit over it, nor a lit lettering and the plate it lights; a
+    // texture's only among its own.
+    const auto alternatives = [](const Placed& a, const Placed& b) {
+        if (a.element == b.element && a.bitmap != b.bitmap) return true;
+        if (a.lettering.under == b.bitmap || b.lettering.under == a.bitmap) return true;
+        if (a.texture != b.texture || (a.texture && a.bitmap != b.bitmap)) return true;
+        const faces::Face* fa = faces::face_of(a.bitmap);
+        const faces::Face* fb = faces::face_of(b.bitmap);
+        return (fa && fa->like == b.bitmap) || (fb && fb->like == a.bitmap);
+    };
+    for (size_t i = 0; i < placed.size(); ++i)
+        for (size_t j = i + 1; j < placed.size(); ++j) {
+            const Placed &a = placed[i], &b = placed[j];
+            if (alternatives(a, b)) continue;
+            const Box inner{a.box.x0 + 0.5, a.box.y0 + 0.5, a.box.x1 - 0.5, a.box.y1 - 0.5};
+            if (overlap(inner, b.box))
+                faults.push_back(format("\"%s\" on %u and \"%s\" on %u overlap", a.lettering.text.c_str(), a.bitmap,
+                                        b.lettering.text.c_str(), b.bitmap));
+        }
+    // Nothing drawn later covers a legend, but a lamp over its own dark
+    // legend.
+    for (const ElementRecord& later : gauge.elements) {
+        bool any = false;
+        for (const Placed& p : placed) any |= p.element->number < later.number;
+        if (!any) continue;
+        const Mask cover = cover_of(gauge, later, bitmaps, root_bitmap->width, root_bitmap->height);
+        const faces::Face* lit = faces::face_of(later.bitmap_id);
+        for (const Placed& p : placed) {
+            const std::vector<uint32_t> later_bitmaps = drawn_bitmaps(later);
+            const bool under_its_lamp = std::find(later_bitmaps.begin(), later_bitmaps.end(), p.lettering.under) != later_bitmaps.end();
+            if (p.element->number >= later.number || under_its_lamp || p.texture) continue;
+            if (lit && lit->like == p.bitmap) continue;  // the same lettering, lit
+            const Box   inner{p.box.x0 + 1, p.box.y0 + 1, p.box.x1 - 1, p.box.y1 - 1};
+            const int   hidden = cover.count_in(inner);
+            const double area  = std::max(1.0, inner.width() * inner.height());
+            if (hidden >= 3 && hidden > 0.02 * area)
+                faults.push_back(format("\"%s\" on %u lies under element %d (%u): %d pixels of it", p.lettering.text.c_str(), p.bitmap,
+                                        later.number, later.bitmap_id, hidden));
+        }
+    }
+    return faults;
+}
+
+// ---------------------------------------------------------------- dials
+
+// The number a numeral prints, if it is one (a minus sign or a hyphen
+// before it counts).
+std::optional<double> printed(const std::string& text) {
+    std::string t = text;
+    bool        negative = false;
+    for (const std::string minus : {"\u2212", "-"})
+        if (t.rfind(minus, 0) == 0) negative = true, t = t.substr(minus.size());
+    if (t.empty() || !(std::isdigit(static_cast<unsigned char>(t[0])) || t[0] == '.')) return std::nullopt;
+    size_t       used  = 0;
+    const double value = std::stod(t, &used);
+    if (used != t.size()) return std::nullopt;
+    return negative ? -value : value;
+}
+
+// The faults of a gauge's dials: each numeral where its needle points for
+// its value, the numerals' numbers in the dial's order, each face's circle
+// inside its bitmap and under every point its needle's table names.
+std::vector<std::string> dial_faults(const GaugeRecords& gauge, const Bitmaps& bitmaps,
+                                     const std::multimap<std::string, Lettering>& layout) {
+    std::vector<std::string> faults;
+    const ElementRecord&     root = gauge.elements.front();
+    for (const ElementRecord& e : gauge.elements) {
+        const auto [from, to] = layout.equal_range(std::to_string(e.bitmap_id));
+        std::map<uint32_t, std::vector<std::pair<double, double>>> along;  // needle: (turn along the dial, printed number)
+        for (auto it = from; it != to; ++it) {
+            const Lettering& l = it->second;
+            const ElementRecord* needle = nullptr;
+            for (const ElementRecord& n : gauge.elements)
+                if (n.kind == KIND_NEEDLE && n.bitmap_id == l.needle && !n.table.empty()) needle = &n;
+            if (!needle || (l.kind != "numeral" && l.kind != "dial")) continue;
+            const double cx = (l.box.x0 + l.box.x1) / 2 + e.x, cy = (l.box.y0 + l.box.y1) / 2 + e.y;
+            if (l.kind == "dial") {
+                const Bitmap* b = bitmaps(e.bitmap_id);
+                if (b && (l.box.x0 < -0.5 || l.box.y0 < -0.5 || l.box.x1 > b->width + 0.5 || l.box.y1 > b->height + 0.5))
+                    faults.push_back(format("the dial on %u is cut by its bitmap's edge", e.bitmap_id));
+                const double radius = (l.box.x1 - l.box.x0) / 2;
+                for (const CalibrationRow& row : needle->table)
+                    if (std::hypot(row.x - cx, row.y - cy) > radius + 1.5)
+                        faults.push_back(format("the dial on %u does not reach %g at %d,%d", e.bitmap_id, row.value, row.x, row.y));
+                continue;
+            }
+            // Where the needle points for the numeral's value, and how far
+            // the numeral's middle lies from that line.
+            const double points = wrap_degrees(needle_degrees(needle->table, l.value));
+            const double seen   = bearing(needle->x, needle->y, cx, cy);
+            const double off    = std::hypot(cx - needle->x, cy - needle->y) * std::sin(std::abs(wrap_degrees(seen - points)) * std::numbers::pi / 180);
+            if (off > 2.5)
+                faults.push_back(format("\"%s\" on %u stands %.1f pixels off where the needle points for %g", l.text.c_str(), e.bitmap_id,
+                                        off, l.value));
+            if (const std::optional<double> number = printed(l.text))
+                along[l.needle].push_back({std::fmod(seen - needle->table.front().degrees + 720.0 + 0.5, 360.0), *number});
+        }
+        for (auto& [needle_id, numbers] : along) {
+            std::sort(numbers.begin(), numbers.end());
+            const faces::Face* face = faces::face_of(e.bitmap_id);
+            bool magnitudes = false, hours = face && face->labels == faces::Labels::Hours;
+            if (face)
+                for (const faces::Scale& s : face->scales) magnitudes |= s.magnitudes;
+            std::vector<double> values;
+            for (const auto& [turn, number] : numbers) values.push_back(hours ? std::fmod(number, 12) : number);
+            // Rising or falling along the dial; printed magnitudes grow away
+            // from the smallest both ways.
+            const auto monotone = [](const std::vector<double>& v, double sign) {
+                for (size_t i = 1; i < v.size(); ++i)
+                    if (sign * (v[i] - v[i - 1]) <= 0) return false;
+                return true;
+            };
+            bool ordered = monotone(values, 1) || monotone(values, -1);
+            if (magnitudes && !ordered) {
+                const size_t low = size_t(std::min_element(values.begin(), values.end()) - values.begin());
+                ordered = monotone({values.begin(), values.begin() + long(low) + 1}, -1) &&
+                          monotone({values.begin() + long(low), values.end()}, 1);
+            }
+            if (!ordered) {
+                std::string seq;
+                for (double v : values) seq += (seq.empty() ? "" : " ") + format("%g", v);
+                faults.push_back(format("the numerals on %u for needle %u read %s along the dial", e.bitmap_id, needle_id, seq.c_str()));
+            }
+        }
+    }
+    (void)root;
+    return faults;
+}
+
+// ---------------------------------------------------------------- edges
+
+// What a gauge draws beyond its background is cut off by the simulator: every
+// image, window and needle lies inside it.
+std::vector<std::string> edge_faults(const GaugeRecords& gauge, const Bitmaps& bitmaps) {
+    std::vector<std::string> faults;
+    const ElementRecord&     root = gauge.elements.front();
+    const Bitmap*            back = bitmaps(root.bitmap_id);
+    if (!back) return {"no background bitmap"};
+    const Box  inside{double(root.x) - 0.5, double(root.y) - 0.5, root.x + back->width + 0.5, root.y + back->height + 0.5};
+    const auto out = [&](const Box& b) { return b.x0 < inside.x0 || b.y0 < inside.y0 || b.x1 > inside.x1 || b.y1 > inside.y1; };
+    for (const ElementRecord& e : gauge.elements) {
+        if (e.number == 1 || e.kind == KIND_SLIDER) continue;
+        if (e.kind == KIND_NEEDLE) {
+            const Bitmap* b = bitmaps(e.bitmap_id);
+            if (!b) continue;
+            // Every opaque pixel, at every turn the needle takes.
+            double first = -180, last = 180;
+            if (!e.table.empty()) first = e.table.front().dial_degrees, last = e.table.back().dial_degrees;
+            bool cut = false;
+            for (double turn = first; turn <= last + 0.01 && !cut; turn += 3)
+                for (int32_t y = 0; y < b->height && !cut; y += 2)
+                    for (int32_t x = 0; x < b->width && !cut; x += 2) {
+                        if (!opaque(*b, x, y)) continue;
+                        // Unturned, a needle with a table points right; without, as drawn.
+                        const double dx = x + 0.5 - e.pivot_x, dy = y + 0.5 - e.pivot_y;
+                        const double a  = (turn - (e.table.empty() ? 0 : 90)) * std::numbers::pi / 180;
+                        const double px = e.x + dx * std::cos(a) - dy * std::sin(a), py = e.y + dx * std::sin(a) + dy * std::cos(a);
+                        cut = out({px, py, px, py});
+                    }
+            if (cut) faults.push_back(format("needle %d (%u) reaches beyond the gauge's edge", e.number, e.bitmap_id));
+            continue;
+        }
+        const uint32_t shown = e.kind == KIND_MOVING_IMAGE || e.kind == KIND_SPRITE ? e.bitmap_id + 1 : e.bitmap_id;
+        for (uint32_t id : e.kind == KIND_ICON ? drawn_bitmaps(e) : std::vector<uint32_t>{shown})
+            if (const Bitmap* b = bitmaps(id); b && out({double(e.x), double(e.y), double(e.x + b->width), double(e.y + b->height)}))
+                faults.push_back(format("element %d (%u, %dx%d at %d,%d) reaches beyond the gauge's edge", e.number, id, b->width,
+                                        b->height, e.x, e.y));
+    }
+    return faults;
+}
+
+// ---------------------------------------------------------------- the module's art
+
+struct Art {
+    std::filesystem::path                          folder = art_folder_of(module_beside_program());
+    std::map<uint32_t, Bitmap>                     loaded;
+    std::multimap<std::string, Lettering>          layout;
+    std::vector<GaugeRecords>                      gauges;
+    Art() {
+        for (const Lettering& l : read_layout(folder / "layout.tsv")) layout.emplace(l.name, l);
+        const Module module(module_beside_program());
+        for (GaugeHeader* gauge : module.gauges()) gauges.push_back(read_records(*gauge));
+    }
+    Bitmaps bitmaps() {
+        return [this](uint32_t id) -> const Bitmap* {
+            auto found = loaded.find(id);
+            if (found == loaded.end()) {
+                const std::filesystem::path file = bitmap_file(folder, id);
+                if (!std::filesystem::exists(file)) return nullptr;
+                found = loaded.emplace(id, read_bitmap(file)).first;
+            }
+            return &found->second;
+        };
+    }
+};
+
+// The checks below read what the generator told of each dial: without it
+// they would pass on nothing.
+TEST(Art, TheGeneratorToldWhereItLetteredEveryDial) {
+    Art art;
+    ASSERT_FALSE(art.layout.empty()) << (art.folder / "layout.tsv");
+    for (const GaugeRecords& gauge : art.gauges)
+        for (const ElementRecord& needle : gauge.elements) {
+            if (needle.kind != KIND_NEEDLE || needle.table.empty()) continue;
+            const faces::Face* face = faces::face_of(needle.bitmap_id);
+            if (face && face->look == faces::Look::KnobPointer) continue;  // a knob turned by a table, not a dial
+            double outer = 0;
+            for (const CalibrationRow& row : needle.table) outer = std::max(outer, std::hypot(row.x - needle.x, row.y - needle.y));
+            if (outer <= 45) continue;
+            // Some needle at this centre has its dial and numerals told.
+            bool dial = false, numerals = false;
+            for (const ElementRecord& e : gauge.elements)
+                for (const auto& [name, l] : art.layout)
+                    if (name == std::to_string(e.bitmap_id))
+                        for (const ElementRecord& n : gauge.elements)
+                            if (n.kind == KIND_NEEDLE && n.bitmap_id == l.needle && n.x == needle.x && n.y == needle.y)
+                                dial |= l.kind == "dial", numerals |= l.kind == "numeral";
+            EXPECT_TRUE(dial && numerals) << gauge.name << " element " << needle.number;
+        }
+}
+
+TEST(Art, EveryIconsImagesTellItsStatesApart) {
+    Art art;
+    for (const GaugeRecords& gauge : art.gauges) EXPECT_THAT(icon_faults(gauge, art.bitmaps()), IsEmpty()) << gauge.name;
+}
+
+TEST(Art, EveryLegendLiesInItsBitmapClearOfTheOthersAndOfWhatIsDrawnOverIt) {
+    Art art;
+    for (const GaugeRecords& gauge : art.gauges)
+        EXPECT_THAT(legend_faults(gauge, art.bitmaps(), art.layout), IsEmpty()) << gauge.name;
+}
+
+TEST(Art, EveryNumeralStandsWhereItsNeedlePointsForItInTheDialsOrder) {
+    Art art;
+    for (const GaugeRecords& gauge : art.gauges)
+        EXPECT_THAT(dial_faults(gauge, art.bitmaps(), art.layout), IsEmpty()) << gauge.name;
+}
+
+TEST(Art, NothingOfAGaugeReachesBeyondItsEdge) {
+    Art art;
+    for (const GaugeRecords& gauge : art.gauges) EXPECT_THAT(edge_faults(gauge, art.bitmaps()), IsEmpty()) << gauge.name;
+}
+
+// ---------------------------------------------------------------- each rule broken on a fixture
+
+// A gauge of the test's own, its bitmaps drawn by the test: a background
+// and what each case puts on it.
+struct Fixture {
+    GaugeRecords               gauge{.name = "FIXTURE"};
+    std::map<uint32_t, Bitmap> drawn;
+    std::multimap<std::string, Lettering> layout;
+
+    Fixture() {
+        add_bitmap(1, 100, 100, 0x404040);
+        gauge.elements.push_back({.number = 1, .kind = KIND_STATIC_IMAGE, .bitmap_id = 1});
+    }
+    void add_bitmap(uint32_t id, int32_t w, int32_t h, uint32_t rgb) {
+        drawn[id] = Bitmap{w, h, std::vector<uint32_t>(size_t(w * h), rgb)};
+    }
+    ElementRecord& add(ElementRecord e) {
+        e.number = int(gauge.elements.size()) + 1;
+        gauge.elements.push_back(e);
+        return gauge.elements.back();
+    }
+    void letter(uint32_t bitmap, Box box, const std::string& text, const char* kind = "legend", uint32_t needle = 0,
+                double value = 0) {
+        layout.emplace(std::to_string(bitmap), Lettering{std::to_string(bitmap), kind, box, needle, value, 0, text});
+    }
+    Bitmaps bitmaps() const {
+        return [this](uint32_t id) -> const Bitmap* {
+            auto found = drawn.find(id);
+            return found == drawn.end() ? nullptr : &found->second;
+        };
+    }
+};
+
+TEST(ArtRules, TwoImagesOfAnIconThatAreOnePictureAreAFault) {
+    Fixture f;
+    f.add_bitmap(10, 20, 20, 0xFF0000), f.add_bitmap(11, 20, 20, 0x00FF00), f.add_bitmap(12, 20, 20, 0xFF0000);
+    f.add({.kind = KIND_ICON, .bitmap_id = 10, .bitmap_count = 3, .x = 10, .y = 10});
+    EXPECT_THAT(icon_faults(f.gauge, f.bitmaps()), ElementsAre(HasSubstr("images 10 and 12 are the same picture")));
+    f.drawn[12].pixels[0] = 0x0000FF;
+    EXPECT_THAT(icon_faults(f.gauge, f.bitmaps()), IsEmpty());
+}
+
+TEST(ArtRules, ALampLitThatLooksAsItsGaugeDarkIsAFault) {
+    // Bitmap 17251 is a lamp of one image, lit; here it is the background's
+    // own grey at the lamp's place.
+    Fixture f;
+    f.add_bitmap(17251, 30, 30, 0x404040);
+    f.add({.kind = KIND_ICON, .bitmap_id = 17251, .x = 0, .y = 0});
+    EXPECT_THAT(icon_faults(f.gauge, f.bitmaps()), ElementsAre(HasSubstr("lit looks as the gauge does dark")));
+    f.add_bitmap(17251, 30, 30, 0x4090FF);
+    EXPECT_THAT(icon_faults(f.gauge, f.bitmaps()), IsEmpty());
+}
+
+TEST(ArtRules, LegendsOutsideTheirBitmapOrOverlappingAreFaults) {
+    Fixture f;
+    f.letter(1, {10, 10, 40, 20}, "FLOOD");
+    f.letter(1, {60, 10, 90, 20}, "OFF");
+    EXPECT_THAT(legend_faults(f.gauge, f.bitmaps(), f.layout), IsEmpty());
+    f.letter(1, {35, 15, 62, 25}, "ON");
+    f.letter(1, {80, 90, 110, 98}, "CUT");
+    EXPECT_THAT(legend_faults(f.gauge, f.bitmaps(), f.layout),
+                testing::UnorderedElementsAre(HasSubstr("\"CUT\" on 1 lies outside its bitmap"),
+                                              HasSubstr("\"FLOOD\" on 1 and \"ON\" on 1 overlap"),
+                                              HasSubstr("\"OFF\" on 1 and \"ON\" on 1 overlap")));
+}
+
+TEST(ArtRules, ALegendUnderAKnobADrumWindowOrAHubIsAFault) {
+    struct Case {
+        const char*   what;
+        ElementRecord over;
+        const char*   says;
+    };
+    ElementRecord needle{.kind = KIND_NEEDLE, .bitmap_id = 30, .x = 50, .y = 50, .pivot_x = 8, .pivot_y = 8};
+    needle.table = {{.x = 90, .y = 50, .value = 0, .degrees = 90, .dial_degrees = 90}};
+    const Case cases[] = {
+        {"a knob's image", {.kind = KIND_ICON, .bitmap_id = 10, .bitmap_count = 2, .x = 40, .y = 40}, "under element 2 (10)"},
+        {"a drum's window", {.kind = KIND_MOVING_IMAGE, .bitmap_id = 20, .bitmap_count = 2, .x = 45, .y = 40}, "under element 2 (20)"},
+        {"a needle's hub", needle, "under element 2 (30)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        f.add_bitmap(10, 20, 20, 0x202020), f.add_bitmap(11, 20, 20, 0x303030);
+        f.add_bitmap(20, 20, 200, 0x101010), f.add_bitmap(21, 20, 30, 0xFFFFFF);
+        f.add_bitmap(30, 60, 17, KEY_COLOUR);
+        for (int32_t y = 0; y < 17; ++y)
+            for (int32_t x = 0; x < 17; ++x)
+                if (std::hypot(x - 8, y - 8) <= 7) f.drawn[30].pixels[size_t(y * 60 + x)] = 0xFFFFFF;
+        f.letter(1, {42, 44, 58, 56}, "TITLE");
+        f.add(c.over);
+        EXPECT_THAT(legend_faults(f.gauge, f.bitmaps(), f.layout), ElementsAre(HasSubstr(c.says)));
+        f.layout.clear();
+        f.letter(1, {5, 5, 25, 15}, "TITLE");  // elsewhere on the plate
+        EXPECT_THAT(legend_faults(f.gauge, f.bitmaps(), f.layout), IsEmpty());
+    }
+}
+
+TEST(ArtRules, ALegendInTheSweepOfABugAtTheRimIsAFault) {
+    Fixture f;
+    f.add_bitmap(30, 10, 9, 0xFF8000);  // a bug 40 to 50 pixels out
+    ElementRecord bug{.kind = KIND_NEEDLE, .bitmap_id = 30, .x = 50, .y = 50, .pivot_x = -40, .pivot_y = 4};
+    bug.table = {{.x = 50, .y = 5, .value = 0, .degrees = 0, .dial_degrees = 0}, {.x = 95, .y = 50, .value = 1, .degrees = 90, .dial_degrees = 90}};
+    f.add(bug);
+    f.letter(1, {70, 15, 85, 25}, "1.8");  // between 0 and 90 degrees, 40 to 50 out
+    f.letter(1, {15, 70, 30, 80}, "1.0");  // out there too, but where the bug never goes
+    EXPECT_THAT(legend_faults(f.gauge, f.bitmaps(), f.layout), ElementsAre(HasSubstr("\"1.8\" on 1 lies under element 2")));
+}
+
+TEST(ArtRules, NumeralsOffTheirNeedlesPointsOrOutOfOrderAreFaults) {
+    // A needle at 50,50 over a dial from 0 at the top to 30 at the right;
+    // its numerals on the face, bitmap 2.
+    Fixture f;
+    f.add_bitmap(2, 100, 100, KEY_COLOUR);
+    f.add({.kind = KIND_STATIC_IMAGE, .bitmap_id = 2});
+    ElementRecord needle{.kind = KIND_NEEDLE, .bitmap_id = 30, .x = 50, .y = 50, .pivot_x = 0, .pivot_y = 2};
+    needle.table = {{.x = 50, .y = 10, .value = 0, .degrees = 0, .dial_degrees = 0}, {.x = 90, .y = 50, .value = 30, .degrees = 90, .dial_degrees = 90}};
+    f.add(needle);
+    const auto numeral = [&](double value, const std::string& text, double nudge = 0) {
+        const double a = needle_degrees(needle.table, value) * std::numbers::pi / 180 + nudge;
+        const double x = 50 + std::sin(a) * 30, y = 50 - std::cos(a) * 30;
+        f.letter(2, {x - 4, y - 3, x + 4, y + 3}, text, "numeral", 30, value);
+    };
+    numeral(0, "0"), numeral(10, "10"), numeral(20, "20"), numeral(30, "30");
+    EXPECT_THAT(dial_faults(f.gauge, f.bitmaps(), f.layout), IsEmpty());
+
+    f.layout.clear();
+    numeral(0, "0"), numeral(10, "10", 0.2), numeral(20, "20"), numeral(30, "30");  // 10 stands 6 pixels round
+    EXPECT_THAT(dial_faults(f.gauge, f.bitmaps(), f.layout), ElementsAre(HasSubstr("\"10\" on 2 stands 6.0 pixels off")));
+
+    f.layout.clear();
+    numeral(0, "10"), numeral(10, "10"), numeral(20, "30"), numeral(30, "50");  // a minus sign lost
+    EXPECT_THAT(dial_faults(f.gauge, f.bitmaps(), f.layout), ElementsAre(HasSubstr("read 10 10 30 50 along the dial")));
+
+    f.layout.clear();
+    numeral(0, "\u221210"), numeral(10, "10"), numeral(20, "30"), numeral(30, "50");
+    EXPECT_THAT(dial_faults(f.gauge, f.bitmaps(), f.layout), IsEmpty());
+}
+
+TEST(ArtRules, ADialCutByItsBitmapOrShortOfItsTableIsAFault) {
+    Fixture f;
+    f.add_bitmap(2, 100, 100, KEY_COLOUR);
+    f.add({.kind = KIND_STATIC_IMAGE, .bitmap_id = 2});
+    ElementRecord needle{.kind = KIND_NEEDLE, .bitmap_id = 30, .x = 50, .y = 50, .pivot_x = 0, .pivot_y = 2};
+    needle.table = {{.x = 50, .y = 10, .value = 0, .degrees = 0, .dial_degrees = 0}, {.x = 90, .y = 50, .value = 30, .degrees = 90, .dial_degrees = 90}};
+    f.add(needle);
+    f.letter(2, {5, 5, 95, 95}, "", "dial", 30);
+    EXPECT_THAT(dial_faults(f.gauge, f.bitmaps(), f.layout), IsEmpty());
+    f.layout.clear();
+    f.letter(2, {-5, -5, 105, 105}, "", "dial", 30);
+    EXPECT_THAT(dial_faults(f.gauge, f.bitmaps(), f.layout), ElementsAre(HasSubstr("the dial on 2 is cut by its bitmap's edge")));
+    f.layout.clear();
+    f.letter(2, {15, 15, 85, 85}, "", "dial", 30);
+    EXPECT_THAT(dial_faults(f.gauge, f.bitmaps(), f.layout),
+                ElementsAre(HasSubstr("does not reach 0 at 50,10"), HasSubstr("does not reach 30 at 90,50")));
+}
+
+TEST(ArtRules, AnImageOrANeedleBeyondTheGaugesEdgeIsAFault) {
+    Fixture f;
+    f.add_bitmap(10, 30, 30, 0xFFFFFF);
+    f.add_bitmap(30, 40, 5, 0xFFFFFF);  // a needle 40 pixels long
+    f.add({.kind = KIND_ICON, .bitmap_id = 10, .x = 60, .y = 60});
+    ElementRecord needle{.kind = KIND_NEEDLE, .bitmap_id = 30, .x = 50, .y = 50, .pivot_x = 0, .pivot_y = 2};
+    needle.table = {{.x = 50, .y = 20, .value = 0, .degrees = 0, .dial_degrees = 0}, {.x = 80, .y = 50, .value = 1, .degrees = 90, .dial_degrees = 90}};
+    f.add(needle);
+    EXPECT_THAT(edge_faults(f.gauge, f.bitmaps()), IsEmpty());
+    f.gauge.elements[1].x = 75;            // the image past the right edge
+    f.gauge.elements[2].x = 70;            // the needle's tip past it at 90 degrees
+    EXPECT_THAT(edge_faults(f.gauge, f.bitmaps()),
+                ElementsAre(HasSubstr("element 2 (10, 30x30 at 75,60) reaches beyond"), HasSubstr("needle 3 (30) reaches beyond")));
+}
+
+}  // namespace
+}  // namespace vorlan
