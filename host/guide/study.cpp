@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <set>
 
+#include "host/faces/faces.h"
 #include "host/names/names.h"
 #include "host/panel/panel.h"
 
@@ -76,7 +77,11 @@ std::string change_words(const std::string& gauge, const ElementRecord& element,
     const std::string part = part_words(gauge, element);
     if (change.hidden_before != change.hidden_after) return (change.hidden_after ? "hides " : "shows ") + part;
     if (element.kind == KIND_ICON) {
-        if (is_lamp(element)) return (change.after >= 0 ? "lights " : "puts out ") + part;
+        if (is_lamp(element)) {
+            const faces::IconFace face = faces::icon_face(element.bitmap_id);
+            const bool lit_before = faces::lamp_lit(face, int64_t(change.before)), lit_after = faces::lamp_lit(face, int64_t(change.after));
+            if (lit_before != lit_after) return (lit_after ? "lights " : "puts out ") + part;
+        }
         if (change.after < 0) return "blanks " + part;
         if (change.before < 0) return "shows " + part + " at position " + number_text(change.after);
         return "moves " + part + " from position " + number_text(change.before) + " to " + number_text(change.after);
@@ -292,7 +297,9 @@ void set_study_state(Sim& sim, const StudyState& state) {
     sim.set(variable_named("on_ground"), 1.0);
 }
 
-bool is_lamp(const ElementRecord& element) { return element.kind == KIND_ICON && element.bitmap_count == 1; }
+bool is_lamp(const ElementRecord& element) {
+    return element.kind == KIND_ICON && faces::is_lamp(faces::icon_face(element.bitmap_id), element.bitmap_count);
+}
 
 std::string mouse_words(const MouseRecord& row) {
     std::string how = "click";

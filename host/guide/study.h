@@ -59,7 +59,7 @@ struct GaugeStudy {
     std::vector<uint32_t>     reads;   // the simulator variables it reads, in id order
     std::vector<uint32_t>     sends;   // the key events it sends, in id order
     std::vector<std::string>  sounds;  // the wave files it asks for, as it names them, in order
-    std::vector<int>          lamps;   // its lamps (icons of one image, shown or not), by number
+    std::vector<int>          lamps;   // its lamps (icons some image of which the faces call a lamp lit), by number
 };
 
 // The states a gauge is studied in, on the ground with CLOCK placed first
@@ -84,7 +84,8 @@ GaugeStudy              study_gauge(const std::filesystem::path& module, const s
 // earlier rows cover all of it.
 std::optional<MousePoint> free_point(const std::vector<MouseRecord>& rows, size_t index);
 
-// Whether an element is a lamp: an icon of one image, shown or not.
+// Whether an element is a lamp: an icon some image of which its face calls
+// a lamp lit (host/faces), the one rule the art and the observers share.
 bool is_lamp(const ElementRecord& element);
 
 // The mouse of an area, in words: "click", "click; hold to repeat", "click

@@ -72,7 +72,9 @@ TEST(GuideStudy, EachAreaIsToldByWhatAClickOnItWasSeenToDo) {
     const guide::GaugeStudy radalt = guide::study_gauge(module, "RADALT1");
     EXPECT_EQ(radalt.sounds.size(), 10u);
     EXPECT_EQ(radalt.sounds.back(), kCalloutMinimums);
-    EXPECT_EQ(radalt.lamps, (std::vector<int>{6}));  // the warning flag; the DH light has two images
+    // The DH light, dark on its first image and lit on its second, is its
+    // lamp; the warning flag, shown or not, is none.
+    EXPECT_EQ(radalt.lamps, (std::vector<int>{3}));
 }
 
 TEST(GuideFlight, AScenarioIsCutIntoItsParagraphsEachCommandWithWhatItDid) {
