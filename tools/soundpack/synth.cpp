@@ -125,7 +125,8 @@ double loudness(const Samples& samples) {
     }
     {
         const double q = 0.5003270373238773, k = std::tan(std::numbers::pi * 38.13547087602444 / kRate);
-        filter(weighted, normalised(1, -2, 1, 1 + k / q + k * k, 2 * (k * k - 1), 1 - k / q + k * k));
+        const double a0 = 1 + k / q + k * k;  // the standard leaves its numerator unscaled
+        filter(weighted, Biquad{1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0});
     }
     // The loudest 400 ms, found with a running sum of the power.
     const size_t        window = samples_for(0.4);
