@@ -45,7 +45,9 @@ void module_floor(State& state, const std::filesystem::path& module_file, const 
     const std::unique_ptr<Panel> panel = panel_for(state, module_file, gauges);
     if (!panel) return;
     ModuleFloor floor(*panel);
+    floor.enter();
     for (auto _ : state) floor.frame();
+    floor.leave();
     count_frames(state, gauges.size());
 }
 
@@ -148,7 +150,7 @@ std::vector<benchmark::internal::Benchmark*> register_benchmarks(const std::file
     std::vector<benchmark::internal::Benchmark*> list;
     for (size_t size : sizes) {
         add(list, frame_name(size), logic_frame, module_file, first_gauges(table, size));
-        if (selection.floor_of_every_size || size == table.size())
+        if (selection.floor_of_every_size || (selection.floors && size == table.size()))
             add(list, floor_name(size), module_floor, module_file, first_gauges(table, size));
     }
     if (selection.renders) {

@@ -32,7 +32,8 @@ std::string render_name(const char* what, size_t gauges);  // what: "panel", "fr
 
 // Which benchmarks to register.
 struct Selection {
-    bool floor_of_every_size = true;   // else the floor of the whole table alone
+    bool floor_of_every_size = true;   // else the floor of the whole table alone,
+    bool floors              = true;   // or none
     bool families            = true;
     bool renders             = true;
 };

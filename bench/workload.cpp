@@ -1,6 +1,7 @@
 #include "bench/workload.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 
 #include "host/panel/bitmaps.h"
@@ -100,78 +101,119 @@ void timed_frame(Panel& panel, uint64_t frame_number) {
     }
 }
 
-ModuleFloor::ModuleFloor(Panel& panel)
-    : panel_(panel),
-      values_(FLOOR_IDS),
-      panel_read_(panel.module().services().read_sim_var),
-      panel_send_(panel.module().services().send_key_event),
-      sounds_(fssound_create()) {
-    for (const PlacementView& placement : panel.placements()) {
-        GaugeHeader* header = panel.module().find(placement.name);
-        if (!header) throw PanelError("the floor runs the module's own gauges only, not '" + placement.name + "'");
-        Gauge gauge{.header = header, .calls = {}};
-        for (Element* element : elements_in_tree_order(*header)) {
-            auto add = [&](UpdateFn update) {
-                if (update) gauge.calls.push_back({update, element, nullptr});
-            };
-            switch (element->kind) {
-                case KIND_NEEDLE: add(reinterpret_cast<Needle*>(element)->update); break;
-                case KIND_ICON: add(reinterpret_cast<Icon*>(element)->update); break;
-                case KIND_SLIDER: {
-                    auto* slider = reinterpret_cast<Slider*>(element);
-                    add(slider->update_x);
-                    add(slider->update_y);
-                    break;
-                }
-                case KIND_MOVING_IMAGE: {
-                    auto* image = reinterpret_cast<MovingImage*>(element);
-                    add(image->update_x);
-                    add(image->update_y);
-                    break;
-                }
-                case KIND_SPRITE: {
-                    auto* sprite = reinterpret_cast<Sprite*>(element);
-                    add(sprite->update_x);
-                    add(sprite->update_y);
-                    add(sprite->update_angle);
-                    break;
-                }
-                default: break;
-            }
-        }
-        gauges_.push_back(std::move(gauge));
-    }
+ModuleFloor::ModuleFloor(Panel& panel) : panel_(panel), gauges_(panel.frame_calls()), values_(FLOOR_IDS) {
     size_t calls = 0;
-    for (const Gauge& gauge : gauges_) calls += gauge.calls.size();
+    for (const Panel::PlacementCalls& gauge : gauges_) calls += gauge.updates.size();
     shown_.assign(calls, 0.0);
-    double* value = shown_.data();
-    for (Gauge& gauge : gauges_)
-        for (Call& call : gauge.calls) call.value = value++;
-    for (uint32_t id = 0; id < FLOOR_IDS; ++id) values_[id] = panel.sim().get(id);
-    panel.module().services().read_sim_var   = floor_read;
-    panel.module().services().send_key_event = floor_send;
 }
 
 ModuleFloor::~ModuleFloor() {
-    panel_.module().services().read_sim_var   = panel_read_;
-    panel_.module().services().send_key_event = panel_send_;
-    fssound_destroy(sounds_);
+    if (entered_) leave();
+}
+
+void ModuleFloor::enter() {
+    if (entered_) return;
+    for (uint32_t id = 0; id < FLOOR_IDS; ++id) values_[id] = panel_.sim().get(id);
+    HostServices& services = panel_.module().services();
+    panel_read_            = services.read_sim_var;
+    panel_send_            = services.send_key_event;
+    services.read_sim_var   = floor_read;
+    services.send_key_event = floor_send;
+    panel_sounds_           = fssound_bind(nullptr);
+    floor_values            = values_.data();
+    entered_                = true;
+}
+
+void ModuleFloor::leave() {
+    if (!entered_) return;
+    HostServices& services  = panel_.module().services();
+    services.read_sim_var   = panel_read_;
+    services.send_key_event = panel_send_;
+    fssound_bind(panel_sounds_);
+    floor_values = nullptr;
+    panel_.sim().set(VAR_TICK, values_[VAR_TICK]);
+    entered_ = false;
 }
 
 void ModuleFloor::frame() {
-    double* const         values  = values_.data();
-    FSSoundLibrary* const before  = fssound_bind(sounds_);
-    double* const         reading = floor_values;
-    floor_values                  = values;
-    values[VAR_TICK] += 1.0;
-    for (const Gauge& gauge : gauges_)
+    double* shown = shown_.data();
+    values_[VAR_TICK] += 1.0;
+    for (const Panel::PlacementCalls& gauge : gauges_)
         if (gauge.header->service) gauge.header->service(gauge.header, SVC_UPDATE, 0);
-    for (const Gauge& gauge : gauges_) {
+    for (const Panel::PlacementCalls& gauge : gauges_) {
         if (gauge.header->service) gauge.header->service(gauge.header, SVC_PRE_DRAW, 0);
-        for (const Call& call : gauge.calls) *call.value = call.update(call.element);
+        for (const Panel::ElementCall& call : gauge.updates) *shown++ = call.update(call.element);
     }
-    floor_values = reading;
-    fssound_bind(before);
+}
+
+namespace {
+
+[[gnu::noinline]] FloorTurns timed_turns(Panel& panel, ModuleFloor& floor, int turns, int frames_per_turn, int warm_turns) {
+    using Clock = std::chrono::steady_clock;
+    FloorTurns timed;
+    uint64_t   frame_number = 0;
+    const auto time_frames  = [&] {
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < frames_per_turn; ++i) timed_frame(panel, frame_number++);
+        return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / frames_per_turn;
+    };
+    const auto time_floor = [&] {
+        floor.enter();
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < frames_per_turn; ++i) floor.frame();
+        const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count() / frames_per_turn;
+        floor.leave();
+        return ns;
+    };
+    for (int turn = 0; turn < warm_turns + turns; ++turn) {
+        double frame_ns, floor_ns;
+        if (turn % 2 == 0) {
+            frame_ns = time_frames();
+            floor_ns = time_floor();
+        } else {
+            floor_ns = time_floor();
+            frame_ns = time_frames();
+        }
+        if (turn < warm_turns) continue;
+        timed.frame_ns.push_back(frame_ns);
+        timed.floor_ns.push_back(floor_ns);
+    }
+    return timed;
+}
+
+// The turns with the stack lowered by shift bytes.
+[[gnu::noinline]] FloorTurns turns_with_stack_lowered(size_t shift, Panel& panel, ModuleFloor& floor, int turns,
+                                                     int frames_per_turn, int warm_turns) {
+    volatile char* lowered = static_cast<volatile char*>(__builtin_alloca(shift + 1));
+    lowered[0]             = 0;
+    return timed_turns(panel, floor, turns, frames_per_turn, warm_turns);
+}
+
+}  // namespace
+
+std::vector<FloorTurns> frame_against_floor(const std::filesystem::path& module_file, std::span<const std::string> gauges,
+                                            int turns, int frames_per_turn, int warm_turns) {
+    constexpr size_t        PAGE = 4096;
+    std::vector<FloorTurns> layouts;
+    for (size_t layout = 0; layout < LAYOUTS; ++layout) {
+        // Memory taken before the panel is made moves where its arrays lie;
+        // the stack goes elsewhere in its page by another stride.
+        const std::vector<char>      before(layout * 272 + 1);
+        const std::unique_ptr<Panel> panel = steady_panel(module_file, gauges);
+        ModuleFloor                  floor(*panel);
+        layouts.push_back(
+            turns_with_stack_lowered(layout * 1552 % PAGE, *panel, floor, turns, frames_per_turn, warm_turns));
+    }
+    return layouts;
+}
+
+double quantile(std::vector<double> values, double q) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const double at   = q * static_cast<double>(values.size() - 1);
+    const size_t low  = static_cast<size_t>(at);
+    const size_t high = std::min(low + 1, values.size() - 1);
+    return values[low] + (values[high] - values[low]) * (at - static_cast<double>(low));
 }
 
 }  // namespace vorlan::bench

@@ -9,12 +9,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
+#include <sstream>
 #include <thread>
 
 #include "bench/benchmarks.h"
 #include "bench/workload.h"
+#include "host/cli/child.h"
 #include "host/sim/sim.h"
 
 namespace vorlan::cli {
@@ -22,10 +26,66 @@ namespace {
 
 // What the figures are measured against.
 constexpr double GOAL_FRAME_US    = 10.0;  // a logic frame of the full panel, host included
-constexpr double GOAL_HOST_SHARE  = 2.0;   // the host's own share, in floors
+constexpr double GOAL_AGAINST_FLOOR = 1.2;  // the full panel's frame, host included, in floors
 constexpr double GOAL_RENDER_MS   = 16.0;  // the full panel drawn, every element
 constexpr double FRAME_AT_60_MS   = 1000.0 / 60.0;  // a picture's budget at 60 frames a second
 constexpr double TICKS_IN_AN_HOUR = 3600 * TICKS_PER_SECOND;
+
+// The frame against its floor is timed in turns of FRAMES_A_TURN frames of
+// each, one after the other, on each of bench::LAYOUTS steady panels, after
+// WARM_TURNS turns run and not kept; of each panel's turns the fastest tenth
+// counts, as the least disturbed by whatever else the machine runs. It is
+// timed in CHILDREN processes of its own, one after the other, each laid out
+// afresh (where the program, its stack and its arrays lie): some layouts
+// slow the same calls by half again, and within one process not every
+// layout can be had. A child tells of each of its panels the fastest tenth
+// of the frame's turns and of the floor's, in a line "layout FRAME_NS
+// FLOOR_NS" each.
+constexpr int    FRAMES_A_TURN = 200;
+constexpr int    WARM_TURNS    = 5;
+constexpr double FASTEST_TENTH = 0.1;
+constexpr int    CHILDREN      = 4;
+constexpr auto   CHILD_TIME    = std::chrono::minutes(5);
+
+// About as long as the benchmarks' runs take, and never few turns.
+int turns_for(const Options& options) {
+    return std::max(8, static_cast<int>(options.repetitions * options.min_seconds * 64));
+}
+
+struct Layout {
+    double frame_ns = 0;
+    double floor_ns = 0;
+};
+
+int bench_child(const Options& options, std::ostream& out) {
+    const std::vector<std::string>       table   = bench::table_order(options.module);
+    const std::vector<bench::FloorTurns> layouts =
+        bench::frame_against_floor(options.module, table, turns_for(options), FRAMES_A_TURN, WARM_TURNS);
+    for (const bench::FloorTurns& timed : layouts)
+        out << format("layout %.3f %.3f\n", bench::quantile(timed.frame_ns, FASTEST_TENTH),
+                      bench::quantile(timed.floor_ns, FASTEST_TENTH));
+    return EXIT_OK;
+}
+
+std::vector<Layout> layouts_in_children(const Options& options) {
+    std::vector<Layout> layouts;
+    for (int child = 0; child < CHILDREN; ++child) {
+        const ChildEnd end = run_child(panelhost_program(),
+                                       {"bench", "--module", options.module.string(), "--child", "--repetitions",
+                                        std::to_string(options.repetitions), "--min-time", format("%g", options.min_seconds)},
+                                       CHILD_TIME);
+        if (!end.started || end.timed_out || end.crashed || end.status != EXIT_OK)
+            throw std::runtime_error("the frame against its floor could not be timed: " +
+                                     (end.why.empty() ? end.err : end.why));
+        std::istringstream lines(end.out);
+        std::string        word;
+        Layout             layout;
+        while (lines >> word >> layout.frame_ns >> layout.floor_ns)
+            if (word == "layout") layouts.push_back(layout);
+    }
+    if (layouts.empty()) throw std::runtime_error("the frame against its floor could not be timed: no child told of it");
+    return layouts;
+}
 
 std::string load_average() {
     double load[1] = {0};
@@ -74,6 +134,7 @@ void initialize_benchmark_library() {
 }  // namespace
 
 int bench(const Options& options, std::ostream& out, std::ostream& err) {
+    if (options.child) return bench_child(options, out);
     const std::vector<std::string> table = bench::table_order(options.module);  // a bad module stops here
     if (table.empty()) throw std::runtime_error("the module lists no gauges to time");
     const size_t all = table.size();
@@ -81,10 +142,10 @@ int bench(const Options& options, std::ostream& out, std::ostream& err) {
     initialize_benchmark_library();
     benchmark::ClearRegisteredBenchmarks();
     const auto benchmarks = bench::register_benchmarks(
-        options.module, {.floor_of_every_size = false, .families = false, .renders = true});
+        options.module, {.floor_of_every_size = false, .floors = false, .families = false, .renders = true});
     const std::string runs = options.repetitions == 1 ? std::string("one run") : format("%d runs", options.repetitions);
-    err << format("bench: timing %zu benchmarks, %s each of at least %g s\n", benchmarks.size(), runs.c_str(),
-                  options.min_seconds);
+    err << format("bench: timing %zu benchmarks, %s each of at least %g s, and the frame against its floor\n",
+                  benchmarks.size(), runs.c_str(), options.min_seconds);
     const std::string        load_before = load_average();
     size_t                   done        = 0;
     std::vector<std::string> errors;
@@ -95,14 +156,21 @@ int bench(const Options& options, std::ostream& out, std::ostream& err) {
     benchmark::ClearRegisteredBenchmarks();
     if (!errors.empty()) throw std::runtime_error("a benchmark could not run: " + errors.front());
 
+    const std::vector<Layout> layouts = layouts_in_children(options);
+    std::vector<double>       frames, floors;
+    for (const Layout& layout : layouts) {
+        frames.push_back(layout.frame_ns);
+        floors.push_back(layout.floor_ns);
+    }
+    err << "bench: the frame against its floor done\n";
+
     const bench::Figure full              = figures.at(bench::frame_name(all));
-    const bench::Figure floor             = figures.at(bench::floor_name(all));
     const bench::Figure render_full       = figures.at(bench::render_name("panel", all));
     const bench::Figure render_frame      = figures.at(bench::render_name("frame", all));
     const bench::Figure render_unchanged  = figures.at(bench::render_name("unchanged", all));
     const double        frames_per_second = 1e9 / full.wall_ns;
-    const double        host_included     = full.wall_ns / floor.wall_ns;
-    const double        host_share        = (full.wall_ns - floor.wall_ns) / floor.wall_ns;
+    const double        against_floor     = *std::min_element(frames.begin(), frames.end()) /
+                                            *std::min_element(floors.begin(), floors.end());
     const double        render_ms         = render_full.wall_ns / 1e6;
 
     // One figure a line: what it is, then the figure.
@@ -127,10 +195,21 @@ int bench(const Options& options, std::ostream& out, std::ostream& err) {
          format("%8s times as fast", grouped(frames_per_second / TICKS_PER_SECOND).c_str()));
     line(format("  an hour of flight (%s ticks)", grouped(TICKS_IN_AN_HOUR).c_str()),
          format("%8.2f s", TICKS_IN_AN_HOUR / frames_per_second));
-    line("the module's share alone (the floor)", microseconds(floor));
-    line("  the frame, host included, against the floor", format("%8.2f times", host_included));
-    line("  the host's own share against the floor", format("%8.2f times", host_share));
 
+    const auto spread = [](const std::vector<double>& ns) {
+        return format("%8.2f us  (median %.2f, slowest %.2f us)", *std::min_element(ns.begin(), ns.end()) / 1e3,
+                      bench::quantile(ns, 0.5) / 1e3, *std::max_element(ns.begin(), ns.end()) / 1e3);
+    };
+    out << format("\nthe frame against its floor: %d turns of %d frames of each, one after the other, on each\n",
+                  turns_for(options), FRAMES_A_TURN)
+        << format("of %d steady panels in each of %d processes, all laid out afresh (where the program, its stack\n",
+                  bench::LAYOUTS, CHILDREN)
+        << "and its arrays lie can make the same calls half as slow again); of each panel the fastest tenth of\n"
+        << "its turns, and of the panels the best, with the median and the slowest beside it\n";
+    line("  the frame, host included", spread(frames));
+    line("  the module's share alone (the floor)", spread(floors));
+    line("  the frame against the floor", format("%8.2f times", against_floor));
+    line("  the host's own share against the floor", format("%8.2f times", against_floor - 1));
     out << "\nframe time by gauges placed (the first of the table)\n";
     for (size_t size : bench::panel_sizes(all)) {
         const bench::Figure figure = figures.at(bench::frame_name(size));
@@ -151,8 +230,11 @@ int bench(const Options& options, std::ostream& out, std::ostream& err) {
     out << "\ngoals\n";
     line(format("  a logic frame of the full panel in %g us or less", GOAL_FRAME_US),
          format("%s (%.2f us)", verdict(full.wall_ns / 1e3 <= GOAL_FRAME_US), full.wall_ns / 1e3));
-    line(format("  the host's own share at most %g times the floor", GOAL_HOST_SHARE),
-         format("%s (%.2f times)", verdict(host_share <= GOAL_HOST_SHARE), host_share));
+    // A floor the frame comes out under is no floor: the goal is not met,
+    // whatever the ratio.
+    line(format("  the full panel's frame within %g times its floor", GOAL_AGAINST_FLOOR),
+         against_floor < 1 ? format("not met (%.2f times: the floor measured above the frame)", against_floor)
+                           : format("%s (%.2f times)", verdict(against_floor <= GOAL_AGAINST_FLOOR), against_floor));
     line(format("  the full panel rendered in %g ms or less", GOAL_RENDER_MS),
          format("%s (%.2f ms)", verdict(render_ms <= GOAL_RENDER_MS), render_ms));
     return EXIT_OK;

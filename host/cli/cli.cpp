@@ -510,8 +510,8 @@ Options parse(const std::vector<std::string>& args) {
             options.records_only = true;
         } else if (command->validates && arg == "--in-process" && !has_value) {
             options.in_process = true;
-        } else if (command->validates && arg == "--child" && !has_value) {
-            options.child = true;  // validate's own child: not for people, so not in the help
+        } else if ((command->validates || command->takes_timing) && arg == "--child" && !has_value) {
+            options.child = true;  // validate's and bench's own children: not for people, so not in the help
         } else if (!arg.empty() && arg[0] == '-') {
             throw UsageError(std::string(command->name) + " takes no option " + arg);
         } else if (command->validates) {

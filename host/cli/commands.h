@@ -55,7 +55,7 @@ struct Options {
     int                                      timeout_seconds = 600;
     bool                                     records_only    = false;
     bool                                     in_process      = false;
-    bool                                     child           = false;  // run by validate itself, for one gauge
+    bool                                     child           = false;  // run by validate itself (for one gauge), or by bench
     int                                      repetitions = 9;    // bench: runs of each benchmark
     double                                   min_seconds = 0.1;  // bench: the least time a run takes
     std::vector<std::filesystem::path>       scenario_folders;  // serve: what the page may fly

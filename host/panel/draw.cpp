@@ -16,15 +16,28 @@ struct Axis {
 
 // The ops of one element: its variables read, then its values axis by axis.
 // An axis with neither keeps the 0 it starts with.
-void add_ops(std::vector<DrawOp>& ops, Element* element, std::span<const Axis> axes, Drawn& drawn) {
-    for (const Axis& axis : axes)
-        if (axis.source.id != 0) ops.push_back({.update = nullptr, .target = &axis.source, .out = nullptr});
+void add_ops(std::vector<DrawOp>& ops, const Sim& sim, Element* element, std::span<const Axis> axes, Drawn& drawn) {
+    const size_t first = ops.size();
+    for (const Axis& axis : axes) {
+        if (axis.source.id == 0) continue;
+        const double* slot = sim.slot(axis.source.id);
+        ops.push_back({.kind = slot ? DrawOp::copy : DrawOp::read, .update = nullptr, .target = element, .out = nullptr,
+                       .source = &axis.source, .from = slot});
+    }
     for (size_t a = 0; a < axes.size(); ++a) {
         const Axis& axis = axes[a];
         if (axis.update)
-            ops.push_back({.update = axis.update, .target = element, .out = &drawn.values[a]});
+            ops.push_back({.kind = DrawOp::call, .update = axis.update, .target = element, .out = &drawn.values[a],
+                           .source = nullptr, .from = nullptr});
         else if (axis.source.id != 0)
-            ops.push_back({.update = nullptr, .target = &axis.source, .out = &drawn.values[a]});
+            ops.push_back({.kind = DrawOp::show, .update = nullptr, .target = element, .out = &drawn.values[a],
+                           .source = &axis.source, .from = nullptr});
+    }
+    if (ops.size() == first + 2 && ops[first].kind == DrawOp::copy && ops[first + 1].kind == DrawOp::call) {
+        ops[first + 1].kind   = DrawOp::copy_call;
+        ops[first + 1].source = ops[first].source;
+        ops[first + 1].from   = ops[first].from;
+        ops.erase(ops.begin() + static_cast<std::ptrdiff_t>(first));
     }
 }
 
@@ -50,7 +63,7 @@ const SimVar* own_variable_of(const Element* element) {
     }
 }
 
-void Panel::plan_drawing(Placed& gauge) {
+void Panel::plan_drawing(Placed& gauge, const Sim& sim) {
     const size_t count = gauge.elements.size();
     gauge.drawn.assign(count, Drawn{});
     for (size_t i = 0; i < count; ++i) {
@@ -60,7 +73,7 @@ void Panel::plan_drawing(Placed& gauge) {
             case KIND_NEEDLE: {
                 auto*      needle = reinterpret_cast<Needle*>(element);
                 const Axis axes[] = {{needle->source, needle->update}};
-                add_ops(gauge.ops, element, axes, drawn);
+                add_ops(gauge.ops, sim, element, axes, drawn);
                 gauge.own_variables.push_back({own_variable_of(element), &drawn.source_value});
                 if (needle->max_degrees_per_tick > 0)
                     gauge.turning.push_back({.drawn                = &drawn,
@@ -71,20 +84,20 @@ void Panel::plan_drawing(Placed& gauge) {
             case KIND_ICON: {
                 auto*      icon   = reinterpret_cast<Icon*>(element);
                 const Axis axes[] = {{icon->source, icon->update}};
-                add_ops(gauge.ops, element, axes, drawn);
+                add_ops(gauge.ops, sim, element, axes, drawn);
                 gauge.own_variables.push_back({own_variable_of(element), &drawn.source_value});
                 break;
             }
             case KIND_SLIDER: {
                 auto*      slider = reinterpret_cast<Slider*>(element);
                 const Axis axes[] = {{slider->source_x, slider->update_x}, {slider->source_y, slider->update_y}};
-                add_ops(gauge.ops, element, axes, drawn);
+                add_ops(gauge.ops, sim, element, axes, drawn);
                 break;
             }
             case KIND_MOVING_IMAGE: {
                 auto*      image  = reinterpret_cast<MovingImage*>(element);
                 const Axis axes[] = {{image->source_x, image->update_x}, {image->source_y, image->update_y}};
-                add_ops(gauge.ops, element, axes, drawn);
+                add_ops(gauge.ops, sim, element, axes, drawn);
                 break;
             }
             case KIND_SPRITE: {
@@ -92,7 +105,7 @@ void Panel::plan_drawing(Placed& gauge) {
                 const Axis axes[] = {{sprite->source_x, sprite->update_x},
                                      {sprite->source_y, sprite->update_y},
                                      {sprite->source_angle, sprite->update_angle}};
-                add_ops(gauge.ops, element, axes, drawn);
+                add_ops(gauge.ops, sim, element, axes, drawn);
                 break;
             }
             default:
@@ -103,29 +116,26 @@ void Panel::plan_drawing(Placed& gauge) {
 
 // Inlined in the frame: a call per gauge and frame costs as much as a
 // gauge with few elements.
-[[gnu::always_inline]] inline void Panel::draw(Placed& gauge, uint32_t tick) {
+[[gnu::always_inline]] inline void Panel::draw(Placed& gauge) {
     for (const DrawOp& op : gauge.ops) {
-        if (op.update)
-            *op.out = op.update(static_cast<Element*>(op.target));
-        else if (!op.out)
-            read_into(*static_cast<SimVar*>(op.target));
-        else
-            *op.out = static_cast<const SimVar*>(op.target)->value;
+        if (op.kind == DrawOp::call) {
+            *op.out = op.update(op.target);
+        } else if (op.kind == DrawOp::copy_call) {
+            op.source->value = *op.from;
+            *op.out          = op.update(op.target);
+        } else if (op.kind == DrawOp::copy) {
+            op.source->value = *op.from;
+        } else if (op.kind == DrawOp::read) {
+            op.source->value = sim_.get(op.source->id);
+        } else {
+            *op.out = op.source->value;
+        }
     }
     // What the functions left in the elements' flags and own variables is
     // read from there until the module runs outside a frame: only an
     // element's own functions change them.
     gauge.in_elements = true;
     if (gauge.shares_elements) keep_drawn(gauge);
-    // Along a dial a needle turns toward where its table points; without a
-    // table its value is the turn.
-    for (Turning& needle : gauge.turning) {
-        const double value = needle.drawn->values[0];
-        needle.drawn->degrees =
-            needle.table.empty()
-                ? turn_needle(needle.turn, value, needle.max_degrees_per_tick, tick, Travel::short_way)
-                : turn_needle(needle.turn, aim_of(needle, value), needle.max_degrees_per_tick, tick, Travel::along_dial);
-    }
     gauge.ever_drawn = true;
 }
 
@@ -144,9 +154,40 @@ void Panel::frame(int count) {
         if (between_passes_) between_passes_();
         for (auto& gauge : placed_) {
             call_service(*gauge, SVC_PRE_DRAW);
-            draw(*gauge, tick);
+            draw(*gauge);
         }
+        turn_needles(tick);
     }
+}
+
+// Along a dial a needle turns toward where its table points; without a
+// table its value is the turn. Most needles rest where their table points,
+// frame after frame.
+void Panel::turn_needles(uint32_t tick) {
+    for (Turning* needle : turning_) {
+        const double value = needle->drawn->values[0];
+        if (needle->table.empty()) {
+            needle->drawn->degrees = turn_needle(needle->turn, value, needle->max_degrees_per_tick, tick, Travel::short_way);
+            continue;
+        }
+        const double aim = aim_of(*needle, value);
+        if (needle->turn.drawn && needle->turn.degrees == aim) {
+            needle->turn.tick      = tick;
+            needle->drawn->degrees = aim;
+            continue;
+        }
+        needle->drawn->degrees = turn_needle(needle->turn, aim, needle->max_degrees_per_tick, tick, Travel::along_dial);
+    }
+}
+
+std::vector<Panel::PlacementCalls> Panel::frame_calls() const {
+    std::vector<PlacementCalls> calls;
+    for (const auto& gauge : placed_) {
+        PlacementCalls& placement = calls.emplace_back(PlacementCalls{.header = gauge->header, .updates = {}});
+        for (const DrawOp& op : gauge->ops)
+            if (op.kind == DrawOp::call || op.kind == DrawOp::copy_call) placement.updates.push_back({op.update, op.target});
+    }
+    return calls;
 }
 
 void Panel::keep_drawn() {

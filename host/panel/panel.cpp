@@ -15,6 +15,11 @@ namespace {
 thread_local Panel* bound_panel = nullptr;
 
 void VORLAN_CALL host_read_sim_var(SimVar* var) {
+    if (bound_panel && var) var->value = bound_panel->sim().get(var->id);
+}
+
+// The same, noting the variable read (Panel::note_variables_read).
+void VORLAN_CALL host_read_sim_var_noting(SimVar* var) {
     if (bound_panel && var) bound_panel->read_into(*var);
 }
 
@@ -48,6 +53,18 @@ Panel::Panel(std::shared_ptr<Module> module)
 
 Panel::~Panel() { fssound_destroy(sounds_); }
 
+void Panel::note_variables_read(bool on) {
+    noting_reads_                    = on;
+    module_->services().read_sim_var = on ? host_read_sim_var_noting : host_read_sim_var;
+    if (on)
+        for (const auto& gauge : placed_) note_sources(*gauge);
+}
+
+void Panel::note_sources(const Placed& gauge) const {
+    for (const DrawOp& op : gauge.ops)
+        if (op.source && op.kind != DrawOp::show) note_read(op.source->id);
+}
+
 void Panel::note_read(uint32_t id) const {
     const auto at = std::lower_bound(variables_read_.begin(), variables_read_.end(), id);
     if (at == variables_read_.end() || *at != id) variables_read_.insert(at, id);
@@ -76,7 +93,8 @@ PlacementId Panel::add(GaugeHeader& header, int32_t x, int32_t y, int32_t width,
     auto gauge = std::make_unique<Placed>(Placed{.header = &header, .x = x, .y = y, .width = width, .height = height});
     gauge->elements = elements_in_tree_order(header);
     gauge->records  = read_records(header);
-    plan_drawing(*gauge);
+    plan_drawing(*gauge, sim_);
+    if (noting_reads_) note_sources(*gauge);
     // The rows read_records found, end row last: no further.
     for (size_t i = 0; i < gauge->records.mouse.size(); ++i)
         if (header.mouse_areas[i].kind == MOUSE_CHILD) gauge->clickable.push_back(&header.mouse_areas[i]);
@@ -99,6 +117,7 @@ PlacementId Panel::add(GaugeHeader& header, int32_t x, int32_t y, int32_t width,
                                                gauge->elements.begin(), gauge->elements.end()) != other->elements.end();
         if (shared) other->shares_elements = gauge->shares_elements = true;
     }
+    for (Turning& needle : gauge->turning) turning_.push_back(&needle);
     placed_.push_back(std::move(gauge));
     return {static_cast<int>(placed_.size() - 1)};
 }

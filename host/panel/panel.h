@@ -29,6 +29,8 @@ struct FSSoundLibrary;
 
 namespace vorlan {
 
+struct Turning;
+
 class Panel {
   public:
     // Loads a private copy of the module, so each panel starts from the
@@ -90,6 +92,21 @@ class Panel {
     void between_passes(std::function<void()> change) { between_passes_ = std::move(change); }
     // Frames run since the panel was made.
     uint32_t frames_run() const { return frames_run_; }
+
+    // The module's calls a frame makes, in the frame's order: SVC_UPDATE to
+    // every placement, then placement by placement SVC_PRE_DRAW and its
+    // elements' update functions as the frame calls them (x before y before
+    // the angle). For whoever makes the same calls without the panel: the
+    // benchmarks' floor.
+    struct ElementCall {
+        UpdateFn update;
+        Element* element;
+    };
+    struct PlacementCalls {
+        GaugeHeader*             header;
+        std::vector<ElementCall> updates;
+    };
+    std::vector<PlacementCalls> frame_calls() const;
 
     // ------------------------------------------------------------ mouse
 
@@ -173,9 +190,10 @@ class Panel {
     }
 
     // While on, the panel notes every simulator variable the module reads,
-    // itself or through its elements' sources: what a validator turns
-    // hostile. The ids come in ascending order, each once.
-    void                         note_variables_read(bool on) { noting_reads_ = on; }
+    // itself or through its elements' sources (those of the gauges placed,
+    // as soon as they are): what a validator turns hostile. The ids come in
+    // ascending order, each once.
+    void                         note_variables_read(bool on);
     const std::vector<uint32_t>& variables_read() const { return variables_read_; }
 
   private:
@@ -192,8 +210,10 @@ class Panel {
     Placed&       placed(PlacementId placement);
     const Placed& placed(PlacementId placement) const;
     void          call_service(Placed& gauge, uint32_t service_id);
-    static void   plan_drawing(Placed& gauge);
-    void          draw(Placed& gauge, uint32_t tick);
+    static void   plan_drawing(Placed& gauge, const Sim& sim);
+    void          note_sources(const Placed& gauge) const;
+    void          draw(Placed& gauge);
+    void          turn_needles(uint32_t tick);
     void          keep_drawn();
     static void   keep_drawn(Placed& gauge);
     void          act(const MouseArea& row, MousePoint point, uint32_t flags);
@@ -203,6 +223,7 @@ class Panel {
     Sim                                  sim_;
     FSSoundLibrary*                      sounds_ = nullptr;
     std::vector<std::unique_ptr<Placed>> placed_;
+    std::vector<Turning*>                turning_;  // every placement's needles with a turn limit, in order
     std::optional<Held>                  held_;
     int                                  frames_per_tick_ = 1;
     std::function<void()>                between_passes_;

@@ -27,11 +27,23 @@ struct Drawn {
 // first update function runs, then its values axis by axis (x before y, y
 // before the angle). Worked out once when the gauge is placed: the records
 // say where each value comes from, and the module never changes them at run
-// time.
+// time. A variable the simulator keeps in a slot of its own is read from
+// there; an element of one such variable and one function (most needles
+// and icons) reads it and calls in one step.
 struct DrawOp {
-    UpdateFn update;  // called with the element, its value kept in out; when null:
-    void*    target;  // the element; or else a variable, read (out null) or shown as it stands (in out)
-    double*  out;
+    enum Kind : uint8_t {
+        call,       // update called with the element (target), its value kept in out
+        copy_call,  // the same, its one variable (source) read first from the simulator's slot (from)
+        copy,       // a variable (source) read from the simulator's slot (from)
+        read,       // a variable (source) read through the simulator, by its id
+        show,       // a variable (source) shown as it stands, kept in out
+    };
+    Kind          kind;
+    UpdateFn      update;
+    Element*      target;
+    double*       out;
+    SimVar*       source;
+    const double* from;
 };
 
 // A needle's or an icon's own variable, kept as its functions left it.

@@ -30,7 +30,7 @@ double Sim::get_sparse(uint32_t id) const {
     return found != sparse_.end() && found->first == id ? found->second : 0.0;
 }
 
-void Sim::set(uint32_t id, double value) {
+void Sim::set_held_or_sparse(uint32_t id, double value) {
     if (!holds_.empty() && holds_.find(id)) return;
     if (id < DENSE_IDS) {
         dense_[id] = value;

@@ -49,8 +49,24 @@ class Sim {
         if (id - STAND_IN_VARS < STAND_IN_COUNT) return stand_in_[id - STAND_IN_VARS];
         return get_sparse(id);
     }
+    // Where the simulator keeps a variable of its own (an id below 0x1000),
+    // for a reader that reads it often; null for any other id. The slot
+    // lives as long as the stand-in.
+    const double* slot(uint32_t id) const { return id < DENSE_IDS ? &dense_[id] : nullptr; }
     // Sets a variable; one that is held keeps its held value.
-    void     set(uint32_t id, double value);
+    void set(uint32_t id, double value) {
+        if (holds_.empty()) {
+            if (id < DENSE_IDS) {
+                dense_[id] = value;
+                return;
+            }
+            if (id - STAND_IN_VARS < STAND_IN_COUNT) {
+                stand_in_[id - STAND_IN_VARS] = value;
+                return;
+            }
+        }
+        set_held_or_sparse(id, value);
+    }
     // A BCD variable: the code as an unsigned 32-bit integer in the first
     // four bytes of the value.
     void     set_bcd(uint32_t id, uint32_t code);
@@ -98,6 +114,7 @@ class Sim {
     static constexpr uint32_t DENSE_IDS      = 0x1000;
     static constexpr uint32_t STAND_IN_COUNT = 0x200;
     double                    get_sparse(uint32_t id) const;
+    void                      set_held_or_sparse(uint32_t id, double value);
 
     std::vector<double>                      dense_;
     std::vector<double>                      stand_in_;

@@ -332,17 +332,19 @@ TEST(Cli, BenchPrintsEveryFigureAndRatio) {
     EXPECT_THAT(bench.out, HasSubstr("load average"));
     for (const char* figure :
          {"logic frame of the full panel, host included ", "  frames a second ", "  against real time (18 ticks a second) ",
-          " times as fast\n", "  an hour of flight (64,800 ticks) ", "the module's share alone (the floor) ",
-          "  the frame, host included, against the floor ", "  the host's own share against the floor ",
+          " times as fast\n", "  an hour of flight (64,800 ticks) ", "\nthe frame against its floor: ",
+          "  the frame, host included ", "  the module's share alone (the floor) ", "  the frame against the floor ",
+          "  the host's own share against the floor ",
           "frame time by gauges placed (the first of the table)\n", "    1 gauge ", "   10 gauges ",
           "render of the full panel, every element drawn ", " pixels, the bitmaps loaded once",
           "  against a picture at 60 frames a second (16.7 ms) ", "a logic frame and the redraw of what it changed ",
           "a redraw when nothing changed ", "  against a full render ", "a logic frame of the full panel in 10 us or less ",
-          "the host's own share at most 2 times the floor ", "the full panel rendered in 16 ms or less "})
+          "the full panel's frame within 1.2 times its floor ", "the full panel rendered in 16 ms or less "})
         EXPECT_THAT(bench.out, HasSubstr(figure));
     EXPECT_THAT(bench.out, HasSubstr(format_gauges((gauges + 1) / 2)));
     EXPECT_THAT(bench.out, HasSubstr(format_gauges(gauges)));
-    EXPECT_THAT(bench.err, HasSubstr("bench: 8 of 8 done: render/unchanged:" + std::to_string(gauges) + "\n"));
+    EXPECT_THAT(bench.err, HasSubstr("bench: 7 of 7 done: render/unchanged:" + std::to_string(gauges) + "\n"));
+    EXPECT_THAT(bench.err, HasSubstr("bench: the frame against its floor done\n"));
 #else
     EXPECT_EQ(bench.status, 1);
     EXPECT_THAT(bench.err, HasSubstr("built without Google Benchmark"));
