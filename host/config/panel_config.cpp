@@ -49,9 +49,9 @@ std::string two_digits(int number) {
 
 // Keys of a window that place and show it on the simulator's screen; this
 // host has no screen to place it on.
-constexpr const char* SCREEN_KEYS[] = {"file",      "file_1024", "ident",     "position",         "visible",
-                                       "window_pos", "window_size", "zoom_factor", "background_color", "sizeable",
-                                       "nomenu",    "type",      "child_3d",  "no_luminous"};
+constexpr const char* SCREEN_KEYS[] = {"file",       "file_1024",   "ident",       "visible",          "window_pos",
+                                       "window_size", "zoom_factor", "background_color", "sizeable", "nomenu",
+                                       "type",       "child_3d",    "no_luminous"};
 
 bool screen_key(const std::string& key) {
     const std::string name = lower(key);
@@ -148,7 +148,7 @@ class Reader {
             section_ = Section::other;
             return error(number, section_name() + " is given twice (first at line " + std::to_string(first->second.line) + ")");
         }
-        windows_[*window] = Window{.number = *window, .title = {}, .width = 0, .height = 0, .line = number, .gauges = {}};
+        windows_[*window] = Window{.number = *window, .title = {}, .width = 0, .height = 0, .position = -1, .line = number, .gauges = {}};
     }
 
     void title(int number, const std::string& key, const std::string& value) {
@@ -184,6 +184,10 @@ class Reader {
             if (!first_time(number, "gauge" + two_digits(*gauge))) return;
             return gauge_line(number, *gauge, key, value, window);
         }
+        if (lower(key) == "position") {
+            if (!first_time(number, key)) return;
+            return position(number, value, window);
+        }
         if (screen_key(key)) {
             first_time(number, key);
             return;
@@ -218,6 +222,17 @@ class Reader {
             out.push_back(trim(text.substr(from, comma - from)));
         out.push_back(trim(text.substr(from)));
         return out;
+    }
+
+    // Where the simulator shows the window on its screen, one of nine
+    // places: 0 top left, 1 top centre, 2 top right, 3 to 5 the middle row,
+    // 6 to 8 the bottom row.
+    void position(int line, const std::string& value, Window& window) {
+        const std::string text = trim(value);
+        if (text.size() != 1 || text[0] < '0' || text[0] > '8')
+            return error(line, "position takes one of the screen's nine places, 0 (top left) to 8 (bottom right), not '" +
+                                   value + "'");
+        window.position = text[0] - '0';
     }
 
     void size(int line, const std::string& value, Window& window) {
@@ -343,6 +358,7 @@ std::vector<PlacedWindow> place(Panel& panel, const PanelConfig& config) {
     for (const Window& window : config.windows) {
         PlacedWindow& out = placed.emplace_back(PlacedWindow{.number     = window.number,
                                                              .title      = window.title,
+                                                             .position   = window.position,
                                                              .x          = 0,
                                                              .y          = top,
                                                              .width      = window.width,

@@ -16,7 +16,10 @@
 // their letters; a line starting with ';' or '//' is a comment, and so is
 // what follows '//' on a line. Sections other than the windows and their
 // titles (views, virtual cockpits) are the simulator's and left unread, as
-// are the window keys that only place and show a window on the screen.
+// are the window keys that only size and show a window on the screen; a
+// window's position (one of the screen's nine places, 0 top left to 8
+// bottom right) is read, for the live page to lay the windows out as the
+// screen would.
 //
 // Every error names the file and the line, and all of them are reported at
 // once: nothing runs on a configuration with errors.
@@ -50,6 +53,7 @@ struct Window {
     std::string            title;       // from [Window Titles], or ""
     int32_t                width  = 0;  // size_mm, in pixels
     int32_t                height = 0;
+    int                    position = -1;  // where the simulator shows it: 0 top left to 8 bottom right; -1 not given
     int                    line   = 0;  // the line of its section
     std::vector<GaugeLine> gauges;      // in the order of their numbers
 };
@@ -81,6 +85,7 @@ std::vector<std::string> gauge_names(const Module& module);
 struct PlacedWindow {
     int                      number = 0;
     std::string              title;
+    int                      position = -1;  // the window's position key, -1 when not given
     int32_t                  x      = 0;  // the window's top left, panel pixels
     int32_t                  y      = 0;
     int32_t                  width  = 0;

@@ -153,13 +153,19 @@ json LivePanel::layout() const {
     const Shown& s = *shown_;
     json         windows = json::array(), gauges = json::array();
     for (const config::PlacedWindow& w : s.windows)
-        windows.push_back({{"number", w.number}, {"title", w.title}, {"x", w.x}, {"y", w.y}, {"width", w.width}, {"height", w.height}});
+        windows.push_back({{"number", w.number}, {"title", w.title}, {"position", w.position}, {"x", w.x}, {"y", w.y},
+                           {"width", w.width}, {"height", w.height}});
     for (const PlacementView& view : s.panel.placements()) {
         json rows = json::array();
         for (const MouseRecord& row : s.panel.records(view.id).mouse) {
             if (row.kind != MOUSE_CHILD) continue;
-            rows.push_back({{"x", row.x}, {"y", row.y}, {"width", row.width}, {"height", row.height},
-                            {"cursor", row.cursor}, {"flags", row.mouse_flags}});
+            json shown = {{"x", row.x}, {"y", row.y}, {"width", row.width}, {"height", row.height},
+                          {"cursor", row.cursor}, {"flags", row.mouse_flags}};
+            if (row.key_event != 0) {
+                const names::Named* named = names::event(row.key_event);
+                shown["event"]            = named ? named->name : hex(row.key_event);
+            }
+            rows.push_back(std::move(shown));
         }
         const render::GaugeExtent& extent = s.extents[size_t(view.id.index)];
         gauges.push_back({{"label", view.label}, {"name", view.name}, {"x", view.x}, {"y", view.y},

@@ -11,132 +11,29 @@
 // live-panel.png in the current folder).
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
-import fs from "node:fs";
 import http from "node:http";
-import os from "node:os";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
+import * as harness from "./harness.mjs";
+import { here, until } from "./harness.mjs";
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const panelhost = process.env.PANELHOST;
 const screenshot = process.env.VORLAN_SCREENSHOT || "live-panel.png";
-
-function findChromium() {
-  if (process.env.VORLAN_CHROMIUM) return process.env.VORLAN_CHROMIUM;
-  for (const folder of (process.env.PATH || "").split(path.delimiter)) {
-    const candidate = path.join(folder, "chromium");
-    if (folder && fs.existsSync(candidate)) return candidate;
-  }
-  throw new Error("no chromium on PATH (tools/deps.sh native installs it; VORLAN_CHROMIUM names another)");
-}
-
-// Every subtest flies a panel of its own: its own panelhost serve and its own
-// page, so that nothing one leaves behind (a paused server, a drag's events
-// still on their way) reaches the next. Every server started is ended when
-// its subtest ends, however it ends, and when this process ends (a signal
-// included): setpriv ties each to this process, so that even a process
-// killed outright leaves none behind.
 let browser, base, page;
-const servers = new Set();
 
-function endServers() {
-  for (const child of servers) child.kill("SIGKILL");
-  servers.clear();
-}
-process.on("exit", endServers);
-for (const signal of ["SIGINT", "SIGTERM", "SIGHUP"])
-  process.on(signal, () => { endServers(); process.exit(128 + os.constants.signals[signal]); });
-
-function tiedToThisProcess(command, args) {
-  for (const folder of (process.env.PATH || "").split(path.delimiter))
-    if (folder && fs.existsSync(path.join(folder, "setpriv")))
-      return [path.join(folder, "setpriv"), ["--pdeathsig", "SIGKILL", "--", command, ...args]];
-  return [command, args];
-}
-
-// Starts panelhost serve on a free port and reads the address it prints.
-function startServer() {
-  return new Promise((resolve, reject) => {
-    const [command, args] = tiedToThisProcess(panelhost, ["serve", "--panel", path.join(here, "live-panel.cfg"), "--scenarios", here, "--port", "0"]);
-    const child = spawn(command, args, { stdio: ["ignore", "pipe", "inherit"] });
-    servers.add(child);
-    let printed = "";
-    child.stdout.on("data", (chunk) => {
-      printed += chunk;
-      const found = printed.match(/http:\/\/127\.0\.0\.1:(\d+)\//);
-      if (found) resolve({ child, base: `http://127.0.0.1:${found[1]}` });
-    });
-    child.on("error", reject);
-    child.on("exit", (code, signal) => {
-      servers.delete(child);
-      reject(new Error(`panelhost serve ended (${code ?? signal}): ${printed}`));
-    });
-  });
-}
-
-function stopServer(child) {
-  if (child.exitCode !== null || child.signalCode !== null) return Promise.resolve();
-  const ended = new Promise((resolve) => child.once("exit", resolve));
-  child.kill("SIGTERM");
-  const forced = setTimeout(() => child.kill("SIGKILL"), 10000);
-  return ended.finally(() => clearTimeout(forced));
-}
-
-// A subtest's own panel: a new server and a new page on it, showing its
-// first frame; both ended when the subtest ends, however it ends.
+// A subtest's own server on the test panel, and its own page.
 async function flyOwnPanel(t) {
-  const started = await startServer();
-  t.after(() => stopServer(started.child));
-  base = started.base;
-  const context = await browser.newContext({ viewport: { width: 1500, height: 900 } });
-  t.after(() => context.close());
-  page = await context.newPage();
-  await page.goto(base + "/");
-  await until("the first frame", () => page.evaluate(() => window.vorlan.frames > 0 && window.vorlan.layout), 60);
+  ({ base, page } = await harness.flyOwnPanel(t, browser,
+    ["--panel", path.join(here, "live-panel.cfg"), "--scenarios", here]));
 }
+const state = () => harness.state(base);
+const gauge = (label) => harness.gauge(base, label);
+const onScreen = (label, x, y) => harness.onScreen(page, label, x, y);
+const pixelsOf = (label) => harness.pixelsOf(page, label);
 
-async function state() {
-  return (await fetch(base + "/api/state")).json();
-}
-async function gauge(label) {
-  return (await fetch(base + "/api/gauge?label=" + label)).json();
-}
-// Waits for a check to hold; the times are for a loaded two-core machine.
-async function until(what, check, seconds = 30) {
-  const end = Date.now() + seconds * 1000;
-  for (;;) {
-    const result = await check();
-    if (result) return result;
-    if (Date.now() > end) throw new Error("timed out waiting for " + what);
-    await new Promise((r) => setTimeout(r, 50));
-  }
-}
 // Lets the mouse go and waits until the server has seen it let go, so that
 // nothing the button did is still on its way.
 async function letGo() {
   await page.mouse.up();
   await until("the button let go", async () => (await state()).held === null);
-}
-
-// Where a point of a gauge (in its own pixels) lies on the screen, with every
-// window shown.
-async function onScreen(label, x, y) {
-  const layout = await page.evaluate(() => window.vorlan.layout);
-  const g = layout.gauges.find((g) => g.label === label);
-  const box = await page.locator("#panel").boundingBox();
-  return { x: box.x + g.x + (x + 0.5) * g.scale_x, y: box.y + g.y + (y + 0.5) * g.scale_y };
-}
-
-// The pixels of a gauge's place on the page's canvas.
-async function pixelsOf(label) {
-  return page.evaluate((label) => {
-    const g = window.vorlan.layout.gauges.find((g) => g.label === label);
-    const canvas = document.getElementById("panel");
-    const width = Math.round(g.gauge_width * g.scale_x), height = Math.round(g.gauge_height * g.scale_y);
-    return Array.from(canvas.getContext("2d").getImageData(g.x, g.y, width, height).data);
-  }, label);
 }
 
 function keyLog() {
@@ -151,29 +48,23 @@ function post(path, body) {
 }
 
 before(async () => {
-  assert.ok(panelhost, "PANELHOST names the panelhost to serve");
-  // Playwright gives the browser a new empty profile of its own.
-  browser = await chromium.launch({
-    executablePath: findChromium(),
-    headless: true,
-    // Chromium's sandbox cannot run as root: only then is it turned off.
-    chromiumSandbox: process.getuid() !== 0,
-    args: ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-           "--disable-component-update", "--disable-sync"],
-  });
+  browser = await harness.launchBrowser();
 });
 
 after(async () => {
   await browser?.close();
-  endServers();
 });
 
 test("the page loads and shows the panel, frame after frame", async (t) => {
   await flyOwnPanel(t);
   const layout = await page.evaluate(() => window.vorlan.layout);
   assert.deepEqual(layout.gauges.map((g) => g.label), ["CLOCK", "BATTERYSW", "EMERWARN", "THROTTLE_QUAD", "ASI"]);
-  const size = await page.locator("#panel").evaluate((c) => [c.width, c.height]);
-  assert.deepEqual(size, [layout.width, layout.height]);
+  // The panel's windows side by side, the whole of them within the page.
+  const view = await page.evaluate(() => window.vorlan.view);
+  assert.equal(view.panes.length, layout.windows.length);
+  const box = await page.locator("#panel").boundingBox();
+  assert.ok(Math.abs(box.width - view.width * view.scale) <= 1 && Math.abs(box.height - view.height * view.scale) <= 1);
+  assert.ok(box.x + box.width <= 1500 && box.y + box.height <= 900, "the picture fits the page");
   // Every gauge is drawn: none of their places is left blank.
   for (const g of layout.gauges)
     assert.ok(new Set((await pixelsOf(g.label)).filter((_, i) => i % 4 === 0)).size > 1, g.label + " is drawn");
@@ -215,6 +106,21 @@ test("pause, a single tick, the speeds and a variable, from the page", async (t)
   await page.fill('input[name="altitude"]', "12345");
   await page.press('input[name="altitude"]', "Enter");
   await until("the altitude set", async () => (await state()).variables.find((v) => v.name === "altitude").value === 12345);
+});
+
+test("a refused value is told beside its field, and the message goes once a good one is entered", async (t) => {
+  await flyOwnPanel(t);
+  const field = 'input[name="indicated_airspeed"]';
+  await page.fill(field, "250C");
+  await page.press(field, "Enter");
+  await until("the refusal told", async () => (await page.locator("#message").innerText()).includes("C is a temperature"));
+  assert.equal(await page.locator(field).evaluate((input) => input.classList.contains("refused")), true);
+  await page.fill(field, "250kt");
+  await page.press(field, "Enter");
+  await until("the airspeed set", async () => (await state()).variables.find((v) => v.name === "indicated_airspeed").value === 250);
+  // Gone at once, not when a timer ends.
+  await until("the message gone", async () => (await page.locator("#message").innerText()) === "", 3);
+  assert.equal(await page.locator(field).evaluate((input) => input.classList.contains("refused")), false);
 });
 
 test("the cursor takes the shape of the area under it", async (t) => {
@@ -334,10 +240,17 @@ test("a page of another site can neither knock the server over, nor open streams
 
 test("one window is shown alone, and the page's picture is kept", async (t) => {
   await flyOwnPanel(t);
-  await page.selectOption("#window", "1");
+  await page.selectOption("#view", "1");
   const layout = await page.evaluate(() => window.vorlan.layout);
-  const size = await page.locator("#panel").evaluate((c) => [c.width, c.height]);
-  assert.deepEqual(size, [layout.windows[1].width, layout.windows[1].height]);
-  await page.selectOption("#window", "-1");
+  const view = await page.evaluate(() => window.vorlan.view);
+  assert.deepEqual([view.width, view.height], [layout.windows[1].width, layout.windows[1].height]);
+  assert.equal(view.panes.length, 1);
+  // Shown alone, the window's gauges still take their clicks where they lie.
+  const bug = async () => (await gauge("ASI")).elements[8].value;
+  const before = await bug();
+  const at = await onScreen("ASI", 220, 20);
+  await page.mouse.click(at.x, at.y);
+  await until("the bug to step", async () => (await bug()) > before);
+  await page.selectOption("#view", "cockpit");
   await page.screenshot({ path: screenshot });
 });

@@ -36,7 +36,8 @@ TEST(PanelConfig, PlacesEachWindowsGaugesWhereItSays) {
         "\n"
         "[WINDOW00]\n"
         "SIZE_MM=640,480\n"
-        "visible=1            // keys that place a window on a screen are left alone\n"
+        "visible=1            // keys that size and show a window on a screen are left alone\n"
+        "Position=7\n"
         "ident=MAIN_PANEL\n"
         "gauge01=Vorlan!BATTERYSW, 10, 20, 25, 61\n"
         "Gauge00=vorlan!CLOCK,400,8\n"
@@ -52,6 +53,8 @@ TEST(PanelConfig, PlacesEachWindowsGaugesWhereItSays) {
     EXPECT_EQ(config.windows[0].width, 640);
     EXPECT_EQ(config.windows[0].height, 480);
     EXPECT_EQ(config.windows[1].title, "");
+    EXPECT_EQ(config.windows[0].position, 7);  // bottom centre of the simulator's screen
+    EXPECT_EQ(config.windows[1].position, -1);  // not given
 
     Panel panel;
     const std::vector<config::PlacedWindow> windows = config::place(panel, config);
@@ -77,6 +80,7 @@ TEST(PanelConfig, PlacesEachWindowsGaugesWhereItSays) {
               std::tuple("CLOCK#2", 5, 490 + 6, 155, int32_t(std::lround(155.0 * clock.height / clock.width))));
     EXPECT_EQ(at(windows[1].placements[1]), std::tuple("THROTTLE_QUAD", -10, 490, quadrant.width, quadrant.height));
     EXPECT_EQ(windows[1].width, 700);
+    EXPECT_EQ(windows[0].position, 7);
 }
 
 TEST(PanelConfig, EachErrorNamesTheFileAndTheLine) {
@@ -114,6 +118,10 @@ TEST(PanelConfig, EachErrorNamesTheFileAndTheLine) {
         {"[Window00]\nsize_mm=10,10\n[Window00]\n", "test.cfg:3: [Window00] is given twice (first at line 1)"},
         {"[Window00]\nsize_mm=10,10\n[Window64]\n", "test.cfg:3: [Window64]: windows are numbered from 00 to 63"},
         {"[Window00]\nsize_mm=10,10\ncolour=red\n", "test.cfg:3: 'colour' is no key of a window"},
+        {"[Window00]\nsize_mm=10,10\nposition=9\n", "test.cfg:3: position takes one of the screen's nine places, 0 (top left) to 8 (bottom right), not '9'"},
+        {"[Window00]\nsize_mm=10,10\nposition=-1\n", "test.cfg:3: position takes one of the screen's nine places"},
+        {"[Window00]\nsize_mm=10,10\nposition=\n", "test.cfg:3: position takes one of the screen's nine places"},
+        {"[Window00]\nsize_mm=10,10\nposition=1\nposition=2\n", "test.cfg:4: position is given twice in [Window00] (first at line 3)"},
         {"[Window00]\nsize_mm=10,10\njust words\n", "test.cfg:3: 'just words' is not a KEY=VALUE line"},
         {"size_mm=10,10\n[Window00]\nsize_mm=10,10\n", "test.cfg:1: 'size_mm=10,10' comes before any section"},
         {"[Window00]\nsize_mm=10,10\n[Window01\n", "test.cfg:3: '[Window01' is no section name"},
