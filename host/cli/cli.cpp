@@ -8,9 +8,11 @@
 #include <cstdarg>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <thread>
 
 #include "host/cli/commands.h"
+#include "host/cli/crash_report.h"
 #include "host/config/panel_config.h"
 #include "host/loader/module.h"
 #include "host/names/names.h"
@@ -584,6 +586,11 @@ int panelhost(const std::vector<std::string>& args, std::ostream& out, std::ostr
         return EXIT_OK;
     }
     try {
+        // The commands that run the module's code tell a crash in it as the module's.
+        const bool runs_module = options.command == "run" || options.command == "render" ||
+                                 options.command == "sheet" || options.command == "demo" || options.command == "serve";
+        std::optional<ModuleCrashReport> crash_report;
+        if (runs_module) crash_report.emplace(options.module);
         if (options.command == "list") return list(options, out);
         if (options.command == "dump") return dump(options, out);
         if (options.command == "run") return options.scenario.empty() ? run(options, out, err) : fly(options, out, err);

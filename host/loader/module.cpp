@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <optional>
 #include <system_error>
 
 #if defined(_WIN32)
@@ -83,6 +84,11 @@ Module::Module(const std::filesystem::path& file, bool private_copy) : file_(fil
         }
     }
 
+    // A truncated file would be mapped past its end, and fault when read.
+    if (const std::optional<std::string> why = unmappable(target)) {
+        if (!copy_.empty()) std::filesystem::remove(copy_, ec);
+        throw LoadError(file.string() + ": cannot load the module: " + *why);
+    }
     std::string error;
     library_ = open_library(target, error);
     if (!library_) {
@@ -97,11 +103,21 @@ Module::Module(const std::filesystem::path& file, bool private_copy) : file_(fil
         if (!copy_.empty()) std::filesystem::remove(copy_, ec);
         throw LoadError(file.string() + ": not a gauge module: it exports no " + missing);
     }
+    // From here on every pointer of the module is checked against its image.
+    image_.ranges = image_ranges_of(library_, linkage_);
+    if (!image_.holds(linkage_, sizeof *linkage_) || !image_.holds(imports_, sizeof *imports_)) {
+        close_library(library_);
+        if (!copy_.empty()) std::filesystem::remove(copy_, ec);
+        throw LoadError(file.string() + ": not a gauge module: its Linkage or ImportTable lies outside it");
+    }
+    remember_image(this, image_.ranges);
     // The service table goes in before any call into the module.
     ImportEntry* entries = &imports_->host;
     size_t       count   = 0;
-    while (count < MAX_IMPORT_ENTRIES && entries[count].id != 0) ++count;
-    if (count == MAX_IMPORT_ENTRIES) {
+    while (count < MAX_IMPORT_ENTRIES && image_.holds(&entries[count], sizeof entries[count]) && entries[count].id != 0)
+        ++count;
+    if (count == MAX_IMPORT_ENTRIES || !image_.holds(&entries[count], sizeof entries[count])) {
+        forget_image(this);
         close_library(library_);
         if (!copy_.empty()) std::filesystem::remove(copy_, ec);
         throw LoadError(file.string() + ": not a gauge module: its ImportTable does not end within " +
@@ -112,6 +128,7 @@ Module::Module(const std::filesystem::path& file, bool private_copy) : file_(fil
 }
 
 Module::~Module() {
+    forget_image(this);
     close_library(library_);
     std::error_code ec;
     if (!copy_.empty()) std::filesystem::remove(copy_, ec);
@@ -122,10 +139,17 @@ std::vector<GaugeHeader*> Module::gauges() const {
     // its own null pointer, not as far as our record's room.
     GaugeHeader* const* entries = linkage_->gauges;
     std::vector<GaugeHeader*> list;
-    for (size_t i = 0; entries[i]; ++i) {
+    for (size_t i = 0;; ++i) {
         if (i == MAX_GAUGES)
             throw LoadError(file_.string() + ": its gauge list does not end within " + std::to_string(MAX_GAUGES) +
                             " gauges");
+        if (!image_.holds(&entries[i], sizeof entries[i]))
+            throw LoadError(file_.string() + ": its gauge list runs out of the module: the module is damaged");
+        if (!entries[i]) break;
+        if (!image_.holds(entries[i], sizeof *entries[i]) ||
+            (entries[i]->name && !image_.holds_text(entries[i]->name, 256)))
+            throw LoadError(file_.string() + ": gauge " + std::to_string(i) +
+                            " of its list lies outside the module, or its name does: the module is damaged");
         list.push_back(entries[i]);
     }
     return list;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/records.h"
+#include "host/loader/image.h"
 
 namespace vorlan {
 
@@ -46,6 +47,7 @@ class Module {
     ModuleLinkage*        linkage_ = nullptr;
     ImportTable*          imports_ = nullptr;
     HostServices          services_{};
+    Image                 image_;  // where the module lies in memory
 };
 
 // A module's gauge list has at most this many entries before its null

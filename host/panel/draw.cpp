@@ -117,6 +117,7 @@ void Panel::plan_drawing(Placed& gauge, const Sim& sim) {
 // Inlined in the frame: a call per gauge and frame costs as much as a
 // gauge with few elements.
 [[gnu::always_inline]] inline void Panel::draw(Placed& gauge) {
+    const InModule running(gauge.records.name.c_str(), "element updates");
     for (const DrawOp& op : gauge.ops) {
         if (op.kind == DrawOp::call) {
             *op.out = op.update(op.target);
@@ -148,7 +149,7 @@ void Panel::frame(int count) {
         const uint32_t tick = sim_.ticks();
         fssound_set_time(sounds_, frames_run_, tick);
         if (held_ && held_->row->mouse_flags & MOUSE_REPEAT) {
-            if (++held_->frames_held % repeat_frames == 0) act(*held_->row, held_->point, MOUSE_REPEAT);
+            if (++held_->frames_held % repeat_frames == 0) act(*held_->row, held_->point, MOUSE_REPEAT, held_->gauge);
         }
         for (auto& gauge : placed_) call_service(*gauge, SVC_UPDATE);
         if (between_passes_) between_passes_();

@@ -1,30 +1,92 @@
 #include "host/panel/gauge_records.h"
 
+#include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 
+#include "host/loader/image.h"
 #include "host/panel/needle.h"
 
 namespace vorlan {
 namespace {
 
-std::string gauge_name(const GaugeHeader& gauge) { return gauge.name ? gauge.name : "(unnamed)"; }
+// The longest gauge name read.
+constexpr size_t LONGEST_NAME = 256;
+
+// Before a pointer of a module's records is followed, it is checked to lie
+// within the module's image, with room for what is read there: a damaged
+// module's pointer is named, not followed. Records that lie in no module
+// (a program's own) are read as they are.
+class Checked {
+  public:
+    explicit Checked(const GaugeHeader& gauge) : image_(image_holding(&gauge)), gauge_(gauge) {
+        check(&gauge, sizeof gauge, "its header");
+        if (gauge.name && image_ && !image_->holds_text(gauge.name, LONGEST_NAME))
+            fail("its name", gauge.name);
+    }
+    std::string name() const { return gauge_.name ? gauge_.name : "(unnamed)"; }
+    void        check(const void* at, size_t bytes, const std::string& what) const {
+        if (at && image_ && !image_->holds(at, bytes)) fail(what, at);
+    }
+    template <typename Function>
+    void check_function(Function function, const std::string& what) const {
+        if (function) check(reinterpret_cast<const void*>(function), 1, what);
+    }
+
+  private:
+    [[noreturn]] void fail(const std::string& what, const void* at) const {
+        char address[32];
+        std::snprintf(address, sizeof address, "%p", at);
+        const bool named = what != "its header" && what != "its name";
+        throw PanelError("gauge " + (named ? "'" + name() + "'" : std::string("record")) + ": " + what + " (" + address +
+                         ") lies outside the module: the module is damaged");
+    }
+    std::optional<Image> image_;
+    const GaugeHeader&   gauge_;
+};
+
+// How many bytes an element of a kind holds.
+size_t size_of_kind(uint32_t kind) {
+    switch (kind) {
+        case KIND_STATIC_IMAGE: return sizeof(StaticImage);
+        case KIND_NEEDLE: return sizeof(Needle);
+        case KIND_SLIDER: return sizeof(Slider);
+        case KIND_ICON: return sizeof(Icon);
+        case KIND_MOVING_IMAGE: return sizeof(MovingImage);
+        case KIND_SPRITE: return sizeof(Sprite);
+        default: return sizeof(Element);
+    }
+}
 
 struct TreeWalk {
-    const GaugeHeader&     gauge;
+    const Checked&         checked;
     std::vector<Element*>& out;
     std::vector<int>*      parents;  // the parent's number of each, when wanted
 
     void visit(Element* element, int parent) {
         if (!element) return;
         if (out.size() >= MAX_RECORD_ROWS)
-            throw PanelError("gauge '" + gauge_name(gauge) + "': its element tree has more than " +
+            throw PanelError("gauge '" + checked.name() + "': its element tree has more than " +
                              std::to_string(MAX_RECORD_ROWS) + " elements; it does not end");
+        const std::string what = "element " + std::to_string(out.size() + 1);
+        checked.check(element, sizeof(Element), what);
+        checked.check(element, size_of_kind(element->kind), what);
         out.push_back(element);
         if (parents) parents->push_back(parent);
         const int number = static_cast<int>(out.size());
         if (!element->children) return;
-        for (Element** child = element->children; *child; ++child) visit(*child, number);
+        for (Element** child = element->children;; ++child) {
+            checked.check(child, sizeof *child, what + "'s children");
+            if (!*child) break;
+            visit(*child, number);
+        }
+    }
+
+    void walk(const GaugeHeader& gauge) {
+        if (!gauge.root) return;
+        checked.check(gauge.root, sizeof *gauge.root, "its root");
+        visit(*gauge.root, 0);
     }
 };
 
@@ -32,14 +94,17 @@ SourceRecord source(const char* axis, const SimVar& var, UpdateFn update) {
     return {.axis = axis, .sim_var = var.id, .has_update = update != nullptr};
 }
 
-void read_kind(const GaugeHeader& gauge, Element* element, ElementRecord& record) {
+void read_kind(const Checked& checked, Element* element, ElementRecord& record) {
+    const std::string what = "element " + std::to_string(record.number);
     switch (element->kind) {
         case KIND_NEEDLE: {
             const auto* needle = reinterpret_cast<const Needle*>(element);
             if (needle->table && needle->table_rows > MAX_RECORD_ROWS)
-                throw PanelError("gauge '" + gauge_name(gauge) + "': element " + std::to_string(record.number) +
+                throw PanelError("gauge '" + checked.name() + "': element " + std::to_string(record.number) +
                                  " names a table of " + std::to_string(needle->table_rows) +
                                  " rows; no dial has more than " + std::to_string(MAX_RECORD_ROWS));
+            checked.check(needle->table, needle->table_rows * sizeof(NonlinearityPoint), what + "'s table");
+            checked.check_function(needle->update, what + "'s update function");
             record.sources              = {source("value", needle->source, needle->update)};
             record.table                = calibrate(*needle);
             record.max_degrees_per_tick = needle->max_degrees_per_tick;
@@ -47,6 +112,8 @@ void read_kind(const GaugeHeader& gauge, Element* element, ElementRecord& record
         }
         case KIND_SLIDER: {
             const auto* slider = reinterpret_cast<const Slider*>(element);
+            checked.check_function(slider->update_x, what + "'s update function");
+            checked.check_function(slider->update_y, what + "'s update function");
             SourceRecord x = source("x", slider->source_x, slider->update_x);
             SourceRecord y = source("y", slider->source_y, slider->update_y);
             x.scale        = slider->scale_x;
@@ -56,6 +123,7 @@ void read_kind(const GaugeHeader& gauge, Element* element, ElementRecord& record
         }
         case KIND_ICON: {
             const auto*  icon  = reinterpret_cast<const Icon*>(element);
+            checked.check_function(icon->update, what + "'s update function");
             SourceRecord value = source("value", icon->source, icon->update);
             value.scale         = icon->scale;
             record.sources      = {value};
@@ -66,6 +134,8 @@ void read_kind(const GaugeHeader& gauge, Element* element, ElementRecord& record
         }
         case KIND_MOVING_IMAGE: {
             const auto*  image = reinterpret_cast<const MovingImage*>(element);
+            checked.check_function(image->update_x, what + "'s update function");
+            checked.check_function(image->update_y, what + "'s update function");
             SourceRecord x     = source("x", image->source_x, image->update_x);
             SourceRecord y     = source("y", image->source_y, image->update_y);
             x.min = image->min_x, x.max = image->max_x;
@@ -76,6 +146,9 @@ void read_kind(const GaugeHeader& gauge, Element* element, ElementRecord& record
         }
         case KIND_SPRITE: {
             const auto*  sprite = reinterpret_cast<const Sprite*>(element);
+            checked.check_function(sprite->update_x, what + "'s update function");
+            checked.check_function(sprite->update_y, what + "'s update function");
+            checked.check_function(sprite->update_angle, what + "'s update function");
             SourceRecord x      = source("x", sprite->source_x, sprite->update_x);
             SourceRecord y      = source("y", sprite->source_y, sprite->update_y);
             SourceRecord angle  = source("angle", sprite->source_angle, sprite->update_angle);
@@ -94,13 +167,16 @@ void read_kind(const GaugeHeader& gauge, Element* element, ElementRecord& record
 }  // namespace
 
 std::vector<Element*> elements_in_tree_order(const GaugeHeader& gauge) {
+    const Checked         checked(gauge);
     std::vector<Element*> elements;
-    if (gauge.root) TreeWalk{gauge, elements, nullptr}.visit(*gauge.root, 0);
+    TreeWalk{checked, elements, nullptr}.walk(gauge);
     return elements;
 }
 
 GaugeRecords read_records(const GaugeHeader& gauge) {
-    GaugeRecords records{.name        = gauge_name(gauge),
+    const Checked checked(gauge);
+    checked.check_function(gauge.service, "its service function");
+    GaugeRecords records{.name        = checked.name(),
                          .version     = gauge.version,
                          .size_x_mm   = gauge.size_x_mm,
                          .user_data   = gauge.user_data,
@@ -108,7 +184,7 @@ GaugeRecords read_records(const GaugeHeader& gauge) {
 
     std::vector<Element*> elements;
     std::vector<int>      parents;
-    if (gauge.root) TreeWalk{gauge, elements, &parents}.visit(*gauge.root, 0);
+    TreeWalk{checked, elements, &parents}.walk(gauge);
     std::map<const Element*, int>  first_reached;  // element, its number
     std::map<Element* const*, int> first_holder;   // child array, the number of its element
     for (size_t i = 0; i < elements.size(); ++i) {
@@ -134,18 +210,23 @@ GaugeRecords read_records(const GaugeHeader& gauge) {
             // the second parent, not a shared array.
             if (!added && !record.same_element_as) record.same_children_as = first->second;
         }
-        for (const FailureRecord* failure = element->failures; failure && failure->key != 0; ++failure) {
+        for (const FailureRecord* failure = element->failures; failure; ++failure) {
+            checked.check(failure, sizeof *failure, "element " + std::to_string(number) + "'s failure list");
+            if (failure->key == 0) break;
             if (record.failures.size() >= MAX_RECORD_ROWS)
                 throw PanelError("gauge '" + records.name + "': a failure list does not end");
             record.failures.push_back(*failure);
         }
-        read_kind(gauge, element, record);
+        read_kind(checked, element, record);
         records.elements.push_back(std::move(record));
     }
 
     for (const MouseArea* row = gauge.mouse_areas; row; ++row) {
         if (records.mouse.size() >= MAX_RECORD_ROWS)
             throw PanelError("gauge '" + records.name + "': its mouse list does not end");
+        const std::string what = "mouse row " + std::to_string(records.mouse.size() + 1);
+        checked.check(row, sizeof *row, what);
+        checked.check_function(row->action, what + "'s function");
         records.mouse.push_back({.kind        = row->kind,
                                  .x           = row->x,
                                  .y           = row->y,

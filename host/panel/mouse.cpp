@@ -13,11 +13,12 @@ bool hits(const MouseArea& row, MousePoint p) {
 
 }  // namespace
 
-void Panel::act(const MouseArea& row, MousePoint point, uint32_t flags) {
+void Panel::act(const MouseArea& row, MousePoint point, uint32_t flags, const char* gauge) {
     if (row.key_event != 0) {
         sim_.send_key(row.key_event, 0);
     } else if (row.action) {
-        MousePoint copy = point;  // the module may not write the host's own
+        MousePoint     copy = point;  // the module may not write the host's own
+        const InModule running(gauge, "mouse function");
         row.action(&copy, flags);
     }
 }
@@ -37,10 +38,11 @@ bool Panel::press(PlacementId placement, MousePoint point, uint32_t flags) {
     release();
     const int number = row_at(placement, point);
     if (number == 0) return false;
-    const MouseArea* row = placed(placement).clickable[static_cast<size_t>(number - 1)];
+    const Placed&    gauge = placed(placement);
+    const MouseArea* row   = gauge.clickable[static_cast<size_t>(number - 1)];
     Binding bound(*this);
-    act(*row, point, flags);
-    held_ = Held{.row = row, .point = point};
+    act(*row, point, flags, gauge.records.name.c_str());
+    held_ = Held{.row = row, .point = point, .gauge = gauge.records.name.c_str()};
     return true;
 }
 
@@ -48,7 +50,7 @@ void Panel::move_to(MousePoint point) {
     if (!held_) return;
     held_->point = point;
     Binding bound(*this);
-    if (held_->row->mouse_flags & MOUSE_MOVE) act(*held_->row, point, MOUSE_MOVE);
+    if (held_->row->mouse_flags & MOUSE_MOVE) act(*held_->row, point, MOUSE_MOVE, held_->gauge);
 }
 
 void Panel::release() { held_.reset(); }

@@ -202,6 +202,7 @@ class Panel {
     struct Held {
         const MouseArea* row;
         MousePoint       point;
+        const char*      gauge;  // its name, for a report of a crash in its function
         int              frames_held = 0;
     };
     class Binding;
@@ -216,7 +217,7 @@ class Panel {
     void          turn_needles(uint32_t tick);
     void          keep_drawn();
     static void   keep_drawn(Placed& gauge);
-    void          act(const MouseArea& row, MousePoint point, uint32_t flags);
+    void          act(const MouseArea& row, MousePoint point, uint32_t flags, const char* gauge);
 
     std::shared_ptr<Module>              module_;
     std::filesystem::path                art_folder_;

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "host/panel/module_call.h"
 #include "host/panel/needle.h"
 #include "host/panel/panel.h"
 
@@ -87,7 +88,9 @@ struct Panel::Placed {
 };
 
 inline void Panel::call_service(Placed& gauge, uint32_t service_id) {
-    if (gauge.header->service) gauge.header->service(gauge.header, service_id, 0);
+    if (!gauge.header->service) return;
+    const InModule running(gauge.records.name.c_str(), service_name(service_id));
+    gauge.header->service(gauge.header, service_id, 0);
 }
 
 // A needle's or an icon's own variable; null for the other kinds.
