@@ -395,7 +395,8 @@ Image render_gauge(const Panel& panel, PlacementId placement) {
         const Placing p       = placing_of(panel, view);
         Surface       surface = make_surface(p.width, p.height);
         Context       cr      = make_context(surface.get());
-        draw_gauge(cr.get(), panel, bitmaps, view.id, p.scale_x, p.scale_y);
+        // Larger than a panel holds: the picture is cut, and nothing drawn.
+        if (drawable(0, 0, p.width, p.height)) draw_gauge(cr.get(), panel, bitmaps, view.id, p.scale_x, p.scale_y);
         return image_of(surface.get());
     }
     throw PanelError("there is no placement " + std::to_string(placement.index) + " on the panel");

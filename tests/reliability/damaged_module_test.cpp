@@ -109,6 +109,9 @@ TEST(DamagedModule, ACrashInTheModulesCodeIsToldAsTheModulesWithExitStatus1) {
     const int status = pclose(child);
     ASSERT_TRUE(WIFEXITED(status)) << said;
     EXPECT_EQ(WEXITSTATUS(status), 1) << said;
+    // Under the sanitizers the store through a null pointer is caught before
+    // it crashes, and the sanitizer says so.
+    if (said.find("runtime error: store to null pointer") != std::string::npos) return;
     EXPECT_THAT(said, HasSubstr("panelhost: the module crashed in BRITTLE's element updates, signal 11 (SIGSEGV)"));
     EXPECT_THAT(said, HasSubstr("check the gauge with: panelhost validate " + (folder / "Broken.gau").string() +
                                 " --gauge BRITTLE"));
