@@ -55,7 +55,7 @@ test-native test-sanitize test-win32 test-fuzz-replay:
 
 # The fuzz targets for FUZZ_SECONDS each (default 600), side by side, from
 # their committed corpora; FUZZ_TARGETS picks some (module,
-# config, scenario, cli, bitmap). Then
+# config, scenario, cli, bitmap, render, server). Then
 # fuzz-coverage tells which gauges' functions the corpora reach.
 FUZZ_SECONDS ?= 600
 FUZZ_TARGETS ?=

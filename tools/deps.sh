@@ -34,7 +34,8 @@ cd "$(dirname "$0")/.."
 #   libs         the libraries of the native module, host and tools: the
 #                sound pack and the mixer (libsndfile, espeak-ng), the art and
 #                the renderer (Cairo, FreeType, the DejaVu fonts), the live
-#                panel (cpp-httplib, OpenSSL's libcrypto, nlohmann/json)
+#                panel (cpp-httplib, whose pkg-config file asks for OpenSSL,
+#                and nlohmann/json)
 #   gtest        GoogleTest (its sources build the Windows suite's copy)
 #   benchmark    Google Benchmark, which the native configure looks for
 #   browser      the live panel's browser tests: Debian's chromium, driven

@@ -19,11 +19,12 @@
 # Targets: module (the module under hostile host calls), config (panel
 # configurations, read and placed), scenario (scenario files, read and
 # flown), cli (panelhost's command line), bitmap (the host's reader of the
-# art's BMP files).
+# art's BMP files), render (panels drawn, their gauges anywhere), server (the
+# live panel's server, raw bytes on a connection).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-TARGETS=(module config scenario cli bitmap)
+TARGETS=(module config scenario cli bitmap render server)
 BUILD=build/fuzz
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-6}
 
@@ -31,7 +32,7 @@ export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-6}
 # beside the module without coverage counters.
 program() {
   case $1 in
-    scenario | cli) echo "$2/plain/fuzz_$1" ;;
+    scenario | cli | server) echo "$2/plain/fuzz_$1" ;;
     *) echo "$2/fuzz_$1" ;;
   esac
 }

@@ -16,13 +16,15 @@
 namespace vorlan {
 namespace {
 
+// Never destroyed: a module held by a static may be let go after every
+// other static is gone.
 std::mutex& registry_lock() {
-    static std::mutex lock;
-    return lock;
+    static auto* lock = new std::mutex;
+    return *lock;
 }
 std::map<const void*, std::vector<ImageRange>>& registry() {
-    static std::map<const void*, std::vector<ImageRange>> images;
-    return images;
+    static auto* images = new std::map<const void*, std::vector<ImageRange>>;
+    return *images;
 }
 
 }  // namespace
