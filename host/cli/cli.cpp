@@ -1,4 +1,7 @@
-// The command line: commands, their options, their help, and what becomes
+// The command line: one table of the commands (each with its help, the
+// options it takes, what else its line holds and what runs it) and one of
+// the options (each with its help and how its value is read), so that a
+// command's help, its parser and its handler are one row; and what becomes
 // of errors.
 #include "host/cli/cli.h"
 
@@ -22,38 +25,324 @@
 namespace vorlan::cli {
 namespace {
 
-// What each command takes.
-struct CommandInfo {
-    const char* name;
-    const char* synopsis;
-    const char* summary;
-    const char* description;
-    bool        takes_frames;
-    bool        takes_set;
-    bool        takes_gauges;  // and needs at least one
-    bool        takes_output   = false;  // -o FILE, required
-    bool        takes_panel    = false;  // --panel FILE
-    bool        takes_scenario = false;  // a scenario file in place of gauges
-    bool        takes_words    = false;  // words of its own
-    bool        takes_wav      = false;  // --wav FILE, with --sound-folder DIR
-    int         frames         = 3;      // when --frames is not given
-    bool        validates      = false;  // takes the module as its argument, and validate's options
-    bool        takes_timing   = false;  // --repetitions and --min-time
-    bool        listens        = false;  // --port and --address
-    bool        writes_folder  = false;  // -o FOLDER, required
+bool is_help(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+
+struct Command;
+
+// What the parser has seen of a command line so far.
+struct Seen {
+    std::vector<std::string> given;  // the options given once, by name
+    bool                     module = false, output = false, frames = false, wav = false, sound_folder = false,
+                             pictures = false;
 };
 
+// An option, as one row: how it is spelled (and its other spelling), the
+// word for its value (none: a flag), whether it may come once only, its
+// help, and how its value is read. A command names the rows it takes, in
+// the order its help tells them.
+struct Option {
+    const char* name;
+    const char* alias;  // another spelling, or null
+    const char* value;  // null: a flag
+    bool        once;   // a second time is refused
+    void (*help)(std::ostream& out, const Command& command);  // null: not told (for validate's own use)
+    void (*read)(Options& options, const std::string& value, Seen& seen);
+};
+
+// What a command takes besides its options.
+enum class Words { none, gauges, gauges_or_scenario, names, module };
+
+// A command, as one row: its help, the options it takes, what else its
+// command line holds, and what runs it.
+struct Command {
+    const char*                  name;
+    const char*                  synopsis;
+    const char*                  summary;
+    const char*                  description;
+    std::vector<const Option*>   options;
+    Words                        words       = Words::none;
+    int                          frames      = 3;      // when --frames is not given
+    bool                         runs_module = false;  // a crash in the module's code is told as the module's
+    int (*run)(const Options& options, std::ostream& out, std::ostream& err) = nullptr;
+    // What the options and words ask together, once all are read.
+    void (*check)(const Command& command, Options& options, const Seen& seen) = nullptr;
+};
+
+// ---------------------------------------------------------------- the options
+
+std::filesystem::path named(const std::string& option, const std::string& value, const char* what) {
+    if (value.empty()) throw UsageError(option + " needs a " + what);
+    return value;
+}
+
+void read_setting(const char* option, std::vector<std::pair<uint32_t, double>>& into, const std::string& assignment) {
+    const size_t equals = assignment.find('=');
+    if (equals == std::string::npos)
+        throw UsageError(std::string(option) + " takes ID=VALUE (as in battery_master=1 or 0x16C=1), not '" +
+                         assignment + "'");
+    const uint32_t id = parse_variable_id(assignment.substr(0, equals));
+    if (std::string(option) == "--hold" && id == VAR_TICK)
+        throw UsageError("--hold: the tick counter is the host's clock, and is not held");
+    into.push_back({id, parse_value(id, assignment.substr(equals + 1))});
+}
+
+void read_module(Options& o, const std::string& v, Seen& seen) {
+    if (seen.module) throw UsageError("--module is given twice");
+    seen.module = true;
+    o.module    = named("--module", v, "file name");
+}
+
+const Option MODULE = {
+    "--module", nullptr, "FILE", false,
+    [](std::ostream& out, const Command&) {
+        out << "  --module FILE   the gauge module to load (default: the Vorlan.gau beside panelhost)\n";
+    },
+    read_module};
+const Option MODULE_TO_CHECK = {
+    "--module", nullptr, "FILE", false,
+    [](std::ostream& out, const Command&) {
+        out << "  MODULE, --module FILE\n"
+            << "                  the gauge module to check (default: the Vorlan.gau beside panelhost)\n";
+    },
+    [](Options& o, const std::string& v, Seen& seen) {
+        if (seen.module) throw UsageError("the module is given twice");
+        read_module(o, v, seen);
+    }};
+const Option SEED = {
+    "--seed", nullptr, "N", true,
+    [](std::ostream& out, const Command&) {
+        out << "  --seed N        the seed of the hostile rounds, a whole decimal number (default: a\n"
+            << "                  new one each run, which the report tells)\n";
+    },
+    [](Options& o, const std::string& v, Seen&) {
+        o.seed_given = true;
+        o.seed       = parse_seed(v);
+    }};
+const Option ROUNDS = {
+    "--rounds", nullptr, "N", false,
+    [](std::ostream& out, const Command&) {
+        out << "  --rounds N      rounds for each gauge, the first a sweep of every row, id and\n"
+            << "                  variable, the rest drawn from the seed: 1 to " << MAX_ROUNDS << " (default 100)\n";
+    },
+    [](Options& o, const std::string& v, Seen&) { o.rounds = parse_count("--rounds", v, 1, MAX_ROUNDS); }};
+const Option GAUGE = {
+    "--gauge", nullptr, "NAME", false,
+    [](std::ostream& out, const Command&) { out << "  --gauge NAME    this gauge alone; as often as needed\n"; },
+    [](Options& o, const std::string& v, Seen&) { o.only.push_back(v); }};
+const Option RECORDS_ONLY = {
+    "--records-only", nullptr, nullptr, false,
+    [](std::ostream& out, const Command&) { out << "  --records-only  check the records and exercise nothing\n"; },
+    [](Options& o, const std::string&, Seen&) { o.records_only = true; }};
+const Option JOBS = {
+    "--jobs", nullptr, "N", false,
+    [](std::ostream& out, const Command&) {
+        out << "  --jobs N        gauges exercised at once (default: the machine's cores, up to 8)\n";
+    },
+    [](Options& o, const std::string& v, Seen&) { o.jobs = parse_count("--jobs", v, 1, MAX_JOBS); }};
+const Option TIMEOUT = {
+    "--timeout", nullptr, "S", false,
+    [](std::ostream& out, const Command&) {
+        out << "  --timeout S     seconds a gauge may take before it counts as hung (default 600)\n";
+    },
+    [](Options& o, const std::string& v, Seen&) { o.timeout_seconds = parse_count("--timeout", v, 1, MAX_TIMEOUT_SECONDS); }};
+const Option IN_PROCESS = {
+    "--in-process", nullptr, nullptr, false,
+    [](std::ostream& out, const Command&) {
+        out << "  --in-process    exercise the gauges in this process, not in children (to follow a\n"
+            << "                  failure in a debugger; a crash then ends panelhost itself)\n";
+    },
+    [](Options& o, const std::string&, Seen&) { o.in_process = true; }};
+// validate's own child: not for people, so not in the help.
+const Option CHILD = {"--child", nullptr, nullptr, false, nullptr,
+                      [](Options& o, const std::string&, Seen&) { o.child = true; }};
+const Option PANEL_FIRST = {
+    "--panel", nullptr, "CFG", true,
+    [](std::ostream& out, const Command&) {
+        out << "  --panel CFG     a panel configuration ([Window00] ... with gaugeNN=Vorlan!NAME, X, Y\n"
+            << "                  lines): its gauges are placed first; for a scenario, in place of its\n"
+            << "                  own panel line\n";
+    },
+    [](Options& o, const std::string& v, Seen&) { o.panel = named("--panel", v, "file name"); }};
+const Option PICTURES = {
+    "--pictures", nullptr, "DIR", true,
+    [](std::ostream& out, const Command&) {
+        out << "  --pictures DIR  where a scenario's snapshots are written, SCENARIO-NAME.png\n"
+            << "                  (default: pictures/ in the current folder)\n";
+    },
+    [](Options& o, const std::string& v, Seen& seen) {
+        seen.pictures = true;
+        o.pictures    = named("--pictures", v, "folder");
+    }};
+const Option FRAMES = {
+    "--frames", nullptr, "N", true,
+    [](std::ostream& out, const Command& command) {
+        out << "  --frames N      how many frames to run: a whole decimal number from 0 to " << MAX_FRAMES
+            << " (default " << command.frames << ")\n";
+    },
+    [](Options& o, const std::string& v, Seen& seen) {
+        seen.frames = true;
+        o.frames    = parse_frames(v);
+    }};
+const Option SET = {
+    "--set", nullptr, "ID=VALUE", false,
+    [](std::ostream& out, const Command&) {
+        out << "  --set ID=VALUE  a simulator variable's value before the start, as often as needed:\n"
+            << "                  ID a name (battery_master; panelhost names lists them) or an id\n"
+            << "                  in decimal or in hex with 0x (0x16C), VALUE a finite decimal\n"
+            << "                  number in the simulator's own units (1, 0.5, -2e3) or with a unit\n"
+            << "                  the variable takes (indicated_airspeed=250kt, altitude=12345ft,\n"
+            << "                  engine3_egt=400C, mach_number=0.62M, vertical_speed=-800fpm,\n"
+            << "                  com1_frequency=121.50MHz or its BCD code 0x2150)\n";
+    },
+    [](Options& o, const std::string& v, Seen&) { read_setting("--set", o.sets, v); }};
+const Option HOLD = {
+    "--hold", nullptr, "ID=VALUE", false,
+    [](std::ostream& out, const Command&) {
+        out << "  --hold ID=VALUE the same, and held there: the simulator's models and its answers\n"
+            << "                  to key events leave it as it is\n";
+    },
+    [](Options& o, const std::string& v, Seen&) { read_setting("--hold", o.holds, v); }};
+const Option OUTPUT_PICTURE = {
+    "-o", "--output", "FILE.png", true,
+    [](std::ostream& out, const Command&) { out << "  -o FILE.png     the picture to write (required)\n"; },
+    [](Options& o, const std::string& v, Seen& seen) {
+        seen.output = true;
+        o.output    = named("-o", v, "file name");
+    }};
+const Option PANEL_DRAWN = {
+    "--panel", nullptr, "FILE", true,
+    [](std::ostream& out, const Command&) {
+        out << "  --panel FILE    a panel configuration whose gauges to draw, in place of a GAUGE\n";
+    },
+    PANEL_FIRST.read};
+const Option PANEL_DESCRIBED = {
+    "--panel", nullptr, "FILE", true,
+    [](std::ostream& out, const Command&) {
+        out << "  --panel FILE    the panel configuration to describe (default: panels/cockpit.cfg)\n";
+    },
+    PANEL_FIRST.read};
+const Option OUTPUT_FOLDER = {
+    "-o", "--output", "FOLDER", true,
+    [](std::ostream& out, const Command&) {
+        out << "  -o FOLDER       the folder to write the guide into, made if missing (required)\n";
+    },
+    OUTPUT_PICTURE.read};
+const Option PANEL_SERVED = {
+    "--panel", nullptr, "FILE", true,
+    [](std::ostream& out, const Command&) {
+        out << "  --panel FILE    the panel configuration to serve (default: panels/cockpit.cfg, or\n"
+            << "                  panels/example.cfg while there is none)\n";
+    },
+    PANEL_FIRST.read};
+const Option PORT = {
+    "--port", nullptr, "N", false,
+    [](std::ostream& out, const Command&) {
+        out << "  --port N        the port to listen on, 0 to 65535; 0 picks a free one (default 8018)\n";
+    },
+    [](Options& o, const std::string& v, Seen&) { o.port = parse_count("--port", v, 0, 65535); }};
+const Option SCENARIOS = {
+    "--scenarios", nullptr, "DIR", false,
+    [](std::ostream& out, const Command&) {
+        out << "  --scenarios DIR a folder whose scenario files (and those of its folders) the page\n"
+            << "                  may fly, as often as needed; no other file is read for the page\n"
+            << "                  (default: scenarios/, here or in the checkout)\n";
+    },
+    [](Options& o, const std::string& v, Seen&) { o.scenario_folders.push_back(named("--scenarios", v, "folder name")); }};
+const Option ADDRESS = {
+    "--address", nullptr, "A", false,
+    [](std::ostream& out, const Command&) {
+        out << "  --address A     the address to listen on (default 127.0.0.1: this machine alone);\n"
+            << "                  another lets other machines use the panel and fly the scenarios\n";
+    },
+    [](Options& o, const std::string& v, Seen&) {
+        if (v.empty()) throw UsageError("--address needs an address (127.0.0.1)");
+        o.address = v;
+    }};
+const Option SOUND_FOLDER_SERVED = {
+    "--sound-folder", nullptr, "DIR", true,
+    [](std::ostream& out, const Command&) {
+        out << "  --sound-folder DIR\n"
+            << "                  the folder that holds the pack's Sound/ (default: beside panelhost)\n";
+    },
+    [](Options& o, const std::string& v, Seen& seen) {
+        seen.sound_folder = true;
+        o.sound_folder    = named("--sound-folder", v, "folder name");
+    }};
+const Option WAV = {
+    "--wav", nullptr, "FILE", true,
+    [](std::ostream& out, const Command&) {
+        out << "  --wav FILE      also write the sound track: every sound the module plays, mixed\n"
+            << "                  from the sound pack into one 16-bit mono WAV file at 22050 Hz,\n"
+            << "                  18 ticks a second; a second play of a sound still playing lets\n"
+            << "                  it go on (Linux builds only)\n";
+    },
+    [](Options& o, const std::string& v, Seen& seen) {
+        seen.wav = true;
+        o.wav    = named("--wav", v, "file name");
+    }};
+const Option SOUND_FOLDER_MIXED = {
+    "--sound-folder", nullptr, "DIR", true,
+    [](std::ostream& out, const Command&) {
+        out << "  --sound-folder DIR\n"
+            << "                  the folder that holds the pack's Sound/ (default: the folder of\n"
+            << "                  panelhost, where the build puts it)\n";
+    },
+    SOUND_FOLDER_SERVED.read};
+const Option REPETITIONS = {
+    "--repetitions", nullptr, "N", true,
+    [](std::ostream& out, const Command&) {
+        out << "  --repetitions N how many times each benchmark runs, the median reported: 1 to " << MAX_REPETITIONS
+            << "\n"
+            << "                  (default 9)\n";
+    },
+    [](Options& o, const std::string& v, Seen&) { o.repetitions = parse_repetitions(v); }};
+const Option MIN_TIME = {
+    "--min-time", nullptr, "S", true,
+    [](std::ostream& out, const Command&) {
+        out << "  --min-time S    the least time in seconds that one run takes, above 0 up to " << MAX_MIN_SECONDS
+            << "\n"
+            << "                  (default 0.1)\n";
+    },
+    [](Options& o, const std::string& v, Seen&) { o.min_seconds = parse_min_seconds(v); }};
+
+// ---------------------------------------------------------------- what options ask together
+
+// run: gauges or a scenario, not both; frames for gauges, pictures for a scenario.
+void check_run(const Command&, Options& options, const Seen& seen) {
+    if (!options.scenario.empty()) {
+        if (!options.gauges.empty())
+            throw UsageError("run flies a scenario or places gauges, not both: '" + options.scenario.string() +
+                             "' is a scenario file and '" + options.gauges.front() + "' a gauge name");
+        if (seen.frames) throw UsageError("--frames is for placed gauges: a scenario says how long it runs");
+    } else if (seen.pictures) {
+        throw UsageError("--pictures is for a scenario's snapshots, and no scenario file is given");
+    }
+}
+
+// render: one gauge, or a panel configuration.
+void check_render(const Command& command, Options& options, const Seen&) {
+    const std::string name = command.name;
+    if (options.panel && !options.gauges.empty()) throw UsageError(name + " draws a gauge or a panel configuration, not both");
+    if (!options.panel && options.gauges.size() > 1)
+        throw UsageError(name + " draws one gauge; a panel configuration (--panel) places more");
+    if (!options.panel && options.gauges.empty())
+        throw UsageError(name + " needs a gauge name (panelhost list shows them) or --panel FILE");
+}
+
+int run_or_fly(const Options& options, std::ostream& out, std::ostream& err) {
+    return options.scenario.empty() ? run(options, out, err) : fly(options, out, err);
+}
+
 // clang-format off
-constexpr CommandInfo COMMANDS[] = {
+const Command COMMANDS[] = {
     {.name         = "list",
      .synopsis     = "list [--module FILE]",
      .summary      = "the module's gauge table",
      .description  = "Lists the module's gauges from its records alone, in table order: index, name,\n"
                      "whether the gauge has a service function, its element count, and its mouse\n"
                      "rows (clickable rows; of them, key-event rows and function rows).\n",
-     .takes_frames = false,
-     .takes_set    = false,
-     .takes_gauges = false},
+     .options      = {&MODULE},
+     .run          = [](const Options& o, std::ostream& out, std::ostream&) { return list(o, out); }},
     {.name         = "dump",
      .synopsis     = "dump [--module FILE] GAUGE...",
      .summary      = "a gauge's records: elements, calibration tables, mouse rows",
@@ -61,9 +350,9 @@ constexpr CommandInfo COMMANDS[] = {
                      "element in tree order (kind, bitmap, position, pivot, image flags, sources,\n"
                      "calibration table with the angle of each row, turn limit) and every mouse row\n"
                      "(box, cursor, help id, flags, key event or function). Nothing is run.\n",
-     .takes_frames = false,
-     .takes_set    = false,
-     .takes_gauges = true},
+     .options      = {&MODULE},
+     .words        = Words::gauges,
+     .run          = [](const Options& o, std::ostream& out, std::ostream&) { return dump(o, out); }},
     {.name         = "run",
      .synopsis     = "run [--module FILE] [--panel CFG] [--frames N] [--set|--hold ID=VALUE]... [--wav FILE] GAUGE...\n"
                      "       panelhost run [--module FILE] [--panel CFG] [--pictures DIR] [--set|--hold ID=VALUE]... [--wav FILE] SCENARIO",
@@ -85,12 +374,11 @@ constexpr CommandInfo COMMANDS[] = {
                      "line draws the panel into a PNG file in the pictures folder.\n"
                      "\n"
                      "Either way, --wav FILE also writes the run's sound track.\n",
-     .takes_frames   = true,
-     .takes_set      = true,
-     .takes_gauges   = true,
-     .takes_panel    = true,
-     .takes_scenario = true,
-     .takes_wav      = true},
+     .options      = {&MODULE, &PANEL_FIRST, &PICTURES, &FRAMES, &SET, &HOLD, &WAV, &SOUND_FOLDER_MIXED},
+     .words        = Words::gauges_or_scenario,
+     .runs_module  = true,
+     .run          = run_or_fly,
+     .check        = check_run},
     {.name         = "demo",
      .synopsis     = "demo [--module FILE] [--wav FILE]",
      .summary      = "engine 3 started on the ground, from a dark cockpit to idle",
@@ -99,21 +387,20 @@ constexpr CommandInfo COMMANDS[] = {
                      "playing the engine, and prints at each step what the gauges show, the key\n"
                      "events the simulator received and the sounds heard. With --wav it also writes\n"
                      "the demo's sound track.\n",
-     .takes_frames = false,
-     .takes_set    = false,
-     .takes_gauges = false,
-     .takes_wav    = true},
+     .options      = {&MODULE, &WAV, &SOUND_FOLDER_MIXED},
+     .runs_module  = true,
+     .run          = [](const Options& o, std::ostream& out, std::ostream&) { return demo(o, out); }},
     {.name         = "render",
      .synopsis     = "render [--module FILE] [--frames N] [--set|--hold ID=VALUE]... (GAUGE | --panel FILE.cfg) -o FILE.png",
      .summary      = "a picture of a gauge, or of a panel configuration's gauges",
      .description  = "Places the gauge (or every gauge of a panel configuration, at its place and\n"
                      "size, each window below the one before), sets the variables, starts the panel,\n"
                      "runs N frames and draws what the last frame showed into a PNG file.\n",
-     .takes_frames = true,
-     .takes_set    = true,
-     .takes_gauges = true,
-     .takes_output = true,
-     .takes_panel  = true},
+     .options      = {&MODULE, &FRAMES, &SET, &HOLD, &OUTPUT_PICTURE, &PANEL_DRAWN},
+     .words        = Words::gauges,
+     .runs_module  = true,
+     .run          = render,
+     .check        = check_render},
     {.name         = "sheet",
      .synopsis     = "sheet [--module FILE] [--frames N] [--set|--hold ID=VALUE]... -o FILE.png",
      .summary      = "a contact sheet of every gauge of the module",
@@ -123,11 +410,10 @@ constexpr CommandInfo COMMANDS[] = {
                      "turning onto the localizer, radios tuned), runs N frames (default 90, five seconds,\n"
                      "so that slow needles arrive) and draws each gauge, labelled with its\n"
                      "registered name, on one PNG sheet. --set changes the state.\n",
-     .takes_frames = true,
-     .takes_set    = true,
-     .takes_gauges = false,
-     .takes_output = true,
-     .frames       = 90},
+     .options      = {&MODULE, &FRAMES, &SET, &HOLD, &OUTPUT_PICTURE},
+     .frames       = 90,
+     .runs_module  = true,
+     .run          = [](const Options& o, std::ostream& out, std::ostream&) { return sheet(o, out); }},
     {.name         = "names",
      .synopsis     = "names [variables|events|elements|sounds] [WORD]...",
      .summary      = "the names of variables, key events, elements and sounds",
@@ -137,10 +423,9 @@ constexpr CommandInfo COMMANDS[] = {
                      "the module uses, for the elements of its gauges and for the wave files it\n"
                      "plays. 'variables', 'events', 'elements' or 'sounds' lists one kind alone; any\n"
                      "other word keeps the names, or the gauges, that hold it.\n",
-     .takes_frames = false,
-     .takes_set    = false,
-     .takes_gauges = false,
-     .takes_words  = true},
+     .options      = {},
+     .words        = Words::names,
+     .run          = [](const Options& o, std::ostream& out, std::ostream&) { return names(o, out); }},
     {.name         = "validate",
      .synopsis     = "validate [MODULE] [--seed N] [--rounds N] [--gauge NAME]... [--records-only]",
      .summary      = "check a module's records and put each gauge through hostile calls",
@@ -152,10 +437,9 @@ constexpr CommandInfo COMMANDS[] = {
                      "order drawn from the seed. Each gauge passes or fails; a failure names the\n"
                      "round, and the command that plays it again. Exit status 0 when every gauge\n"
                      "and the module's records pass, 1 otherwise.\n",
-     .takes_frames = false,
-     .takes_set    = false,
-     .takes_gauges = false,
-     .validates    = true},
+     .options      = {&MODULE_TO_CHECK, &SEED, &ROUNDS, &GAUGE, &RECORDS_ONLY, &JOBS, &TIMEOUT, &IN_PROCESS, &CHILD},
+     .words        = Words::module,
+     .run          = [](const Options& o, std::ostream& out, std::ostream&) { return validate(o, out); }},
     {.name         = "bench",
      .synopsis     = "bench [--module FILE] [--repetitions N] [--min-time S]",
      .summary      = "how fast a frame runs: the figures and the ratios that matter",
@@ -166,10 +450,8 @@ constexpr CommandInfo COMMANDS[] = {
                      "alone (the same calls made straight: the floor) and the host against it; the\n"
                      "frame time for 1, 10, half and all of the gauges. It tells the machine's\n"
                      "load, which the figures depend on. 'make bench' runs every benchmark.\n",
-     .takes_frames = false,
-     .takes_set    = false,
-     .takes_gauges = false,
-     .takes_timing = true},
+     .options      = {&MODULE, &REPETITIONS, &MIN_TIME},
+     .run          = bench},
     {.name         = "serve",
      .synopsis     = "serve [--module FILE] [--panel FILE.cfg] [--set|--hold ID=VALUE]... [--scenarios DIR]... [--port N] [--address A]",
      .summary      = "the panel live in a browser: clickable, with its sounds",
@@ -181,11 +463,9 @@ constexpr CommandInfo COMMANDS[] = {
                      "scenario file from the scenario folders. It listens on 127.0.0.1 only unless\n"
                      "--address names another address, and runs until interrupted (Ctrl-C). Linux\n"
                      "builds only.\n",
-     .takes_frames = false,
-     .takes_set    = true,
-     .takes_gauges = false,
-     .takes_panel  = true,
-     .listens      = true},
+     .options      = {&MODULE, &SET, &HOLD, &PANEL_SERVED, &PORT, &SCENARIOS, &ADDRESS, &SOUND_FOLDER_SERVED},
+     .runs_module  = true,
+     .run          = serve},
     {.name          = "guide",
      .synopsis      = "guide [--module FILE] [--panel FILE.cfg] -o FOLDER",
      .summary       = "the pilot's guide: HTML pages with pictures, made from the module",
@@ -199,92 +479,27 @@ constexpr CommandInfo COMMANDS[] = {
                       "with a picture at each step; and the sounds to listen to. Open\n"
                       "FOLDER/index.html in a browser. Exit status 1 when a flight's checks did not\n"
                       "all hold (the guide is written all the same). Linux builds only.\n",
-     .takes_frames  = false,
-     .takes_set     = false,
-     .takes_gauges  = false,
-     .takes_panel   = true,
-     .writes_folder = true},
+     .options      = {&MODULE, &PANEL_DESCRIBED, &OUTPUT_FOLDER},
+     .run          = [](const Options& o, std::ostream& out, std::ostream&) { return guide(o, out); }},
 };
 // clang-format on
 
-const CommandInfo* find_command(const std::string& name) {
-    for (const CommandInfo& command : COMMANDS)
+const Command* find_command(const std::string& name) {
+    for (const Command& command : COMMANDS)
         if (name == command.name) return &command;
     return nullptr;
 }
 
-void print_options(std::ostream& out, const CommandInfo& command) {
-    out << "options:\n";
-    if (command.validates)
-        out << "  MODULE, --module FILE\n"
-            << "                  the gauge module to check (default: the Vorlan.gau beside panelhost)\n"
-            << "  --seed N        the seed of the hostile rounds, a whole decimal number (default: a\n"
-            << "                  new one each run, which the report tells)\n"
-            << "  --rounds N      rounds for each gauge, the first a sweep of every row, id and\n"
-            << "                  variable, the rest " << "drawn from the seed: 1 to " << MAX_ROUNDS << " (default 100)\n"
-            << "  --gauge NAME    this gauge alone; as often as needed\n"
-            << "  --records-only  check the records and exercise nothing\n"
-            << "  --jobs N        gauges exercised at once (default: the machine's cores, up to 8)\n"
-            << "  --timeout S     seconds a gauge may take before it counts as hung (default 600)\n"
-            << "  --in-process    exercise the gauges in this process, not in children (to follow a\n"
-            << "                  failure in a debugger; a crash then ends panelhost itself)\n";
-    else
-        out << "  --module FILE   the gauge module to load (default: the Vorlan.gau beside panelhost)\n";
-    if (command.takes_panel && command.takes_scenario)
-        out << "  --panel CFG     a panel configuration ([Window00] ... with gaugeNN=Vorlan!NAME, X, Y\n"
-            << "                  lines): its gauges are placed first; for a scenario, in place of its\n"
-            << "                  own panel line\n"
-            << "  --pictures DIR  where a scenario's snapshots are written, SCENARIO-NAME.png\n"
-            << "                  (default: pictures/ in the current folder)\n";
-    if (command.takes_frames)
-        out << "  --frames N      how many frames to run: a whole decimal number from 0 to " << MAX_FRAMES
-            << " (default 3)\n";
-    if (command.takes_set)
-        out << "  --set ID=VALUE  a simulator variable's value before the start, as often as needed:\n"
-            << "                  ID a name (battery_master; panelhost names lists them) or an id\n"
-            << "                  in decimal or in hex with 0x (0x16C), VALUE a finite decimal\n"
-            << "                  number in the simulator's own units (1, 0.5, -2e3) or with a unit\n"
-            << "                  the variable takes (indicated_airspeed=250kt, altitude=12345ft,\n"
-            << "                  engine3_egt=400C, mach_number=0.62M, vertical_speed=-800fpm,\n"
-            << "                  com1_frequency=121.50MHz or its BCD code 0x2150)\n"
-            << "  --hold ID=VALUE the same, and held there: the simulator's models and its answers\n"
-            << "                  to key events leave it as it is\n";
-    if (command.takes_output) out << "  -o FILE.png     the picture to write (required)\n";
-    if (command.takes_panel && !command.takes_scenario && !command.listens && !command.writes_folder)
-        out << "  --panel FILE    a panel configuration whose gauges to draw, in place of a GAUGE\n";
-    if (command.writes_folder)
-        out << "  --panel FILE    the panel configuration to describe (default: panels/cockpit.cfg)\n"
-            << "  -o FOLDER       the folder to write the guide into, made if missing (required)\n";
-    if (command.listens)
-        out << "  --panel FILE    the panel configuration to serve (default: panels/cockpit.cfg, or\n"
-            << "                  panels/example.cfg while there is none)\n"
-            << "  --port N        the port to listen on, 0 to 65535; 0 picks a free one (default 8018)\n"
-            << "  --scenarios DIR a folder whose scenario files (and those of its folders) the page\n"
-            << "                  may fly, as often as needed; no other file is read for the page\n"
-            << "                  (default: scenarios/, here or in the checkout)\n"
-            << "  --address A     the address to listen on (default 127.0.0.1: this machine alone);\n"
-            << "                  another lets other machines use the panel and fly the scenarios\n"
-            << "  --sound-folder DIR\n"
-            << "                  the folder that holds the pack's Sound/ (default: beside panelhost)\n";
-    if (command.takes_wav)
-        out << "  --wav FILE      also write the sound track: every sound the module plays, mixed\n"
-            << "                  from the sound pack into one 16-bit mono WAV file at 22050 Hz,\n"
-            << "                  18 ticks a second; a second play of a sound still playing lets\n"
-            << "                  it go on (Linux builds only)\n"
-            << "  --sound-folder DIR\n"
-            << "                  the folder that holds the pack's Sound/ (default: the folder of\n"
-            << "                  panelhost, where the build puts it)\n";
-    if (command.takes_timing)
-        out << "  --repetitions N how many times each benchmark runs, the median reported: 1 to "
-            << MAX_REPETITIONS << "\n"
-            << "                  (default 9)\n"
-            << "  --min-time S    the least time in seconds that one run takes, above 0 up to "
-            << MAX_MIN_SECONDS << "\n"
-            << "                  (default 0.1)\n";
-    out << "  -h, --help      this help\n";
+bool takes(const Command& command, const Option& option) {
+    return std::find(command.options.begin(), command.options.end(), &option) != command.options.end();
 }
 
-bool is_help(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+void print_options(std::ostream& out, const Command& command) {
+    out << "options:\n";
+    for (const Option* option : command.options)
+        if (option->help) option->help(out, command);
+    out << "  -h, --help      this help\n";
+}
 
 }  // namespace
 
@@ -317,7 +532,7 @@ void print_help(std::ostream& out) {
         << "would, plays the simulator's part and stands in for its sound library.\n"
         << "\n"
         << "commands:\n";
-    for (const CommandInfo& command : COMMANDS) out << format("  %-8s %s\n", command.name, command.summary);
+    for (const Command& command : COMMANDS) out << format("  %-8s %s\n", command.name, command.summary);
     out << "\n"
         << "'panelhost COMMAND --help' tells what a command does and takes.\n"
         << "Exit status: 0 done, 2 a bad command line, file or gauge name, 1 anything else\n"
@@ -325,18 +540,18 @@ void print_help(std::ostream& out) {
 }
 
 void print_command_help(std::ostream& out, const std::string& name) {
-    const CommandInfo& command = *find_command(name);
+    const Command& command = *find_command(name);
     out << "usage: panelhost " << command.synopsis << "\n\n" << command.description << "\n";
     print_options(out, command);
 }
 
 void print_usage(std::ostream& out, const std::string& name) {
-    if (const CommandInfo* command = find_command(name)) {
+    if (const Command* command = find_command(name)) {
         out << "usage: panelhost " << command->synopsis << "\n"
             << "Try 'panelhost " << command->name << " --help' for more.\n";
         return;
     }
-    for (const CommandInfo& command : COMMANDS)
+    for (const Command& command : COMMANDS)
         out << (&command == COMMANDS ? "usage: " : "       ") << "panelhost " << command.synopsis << "\n";
     out << "Try 'panelhost --help' for more.\n";
 }
@@ -422,12 +637,11 @@ Options parse(const std::vector<std::string>& args) {
         }
         return options;
     }
-    const CommandInfo* command = find_command(options.command);
+    const Command* command = find_command(options.command);
     if (!command) throw UsageError("unknown command '" + options.command + "'");
+    const std::string name = command->name;
 
-    bool module_given = false, frames_given = false, output_given = false, pictures_given = false;
-    bool wav_given = false, folder_given = false;
-    bool repetitions_given = false, min_time_given = false;
+    Seen seen;
     for (size_t i = 1; i < args.size(); ++i) {
         std::string arg = args[i], value;
         bool        has_value = false;
@@ -436,133 +650,67 @@ Options parse(const std::vector<std::string>& args) {
             arg       = arg.substr(0, arg.find('='));
             has_value = true;
         }
-        auto next = [&]() -> std::string {
-            if (has_value) return value;
-            if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
-            return args[++i];
-        };
-        // An option given once, naming a file or a folder.
-        auto name_once = [&](bool& given, std::filesystem::path& name, const char* what) {
-            if (given) throw UsageError(arg + " is given twice");
-            given = true;
-            name  = next();
-            if (name.empty()) throw UsageError(arg + " needs a " + what);
-        };
         if (is_help(arg) && !has_value) {
             options.help = true;
-        } else if (arg == "--module") {
-            if (module_given && command->validates) throw UsageError("the module is given twice");
-            name_once(module_given, options.module, "file name");
-        } else if (arg == "--frames" && command->takes_frames) {
-            if (frames_given) throw UsageError("--frames is given twice");
-            frames_given   = true;
-            options.frames = parse_frames(next());
-        } else if (arg == "--panel" && command->takes_panel) {
-            if (options.panel) throw UsageError("--panel is given twice");
-            options.panel = next();
-            if (options.panel->empty()) throw UsageError("--panel needs a file name");
-        } else if (arg == "--pictures" && command->takes_scenario) {
-            name_once(pictures_given, options.pictures, "folder");
-        } else if (arg == "--wav" && command->takes_wav) {
-            name_once(wav_given, options.wav, "file name");
-        } else if (arg == "--port" && command->listens) {
-            options.port = parse_count(arg, next(), 0, 65535);
-        } else if (arg == "--address" && command->listens) {
-            options.address = next();
-            if (options.address.empty()) throw UsageError("--address needs an address (127.0.0.1)");
-        } else if (arg == "--scenarios" && command->listens) {
-            options.scenario_folders.emplace_back(next());
-            if (options.scenario_folders.back().empty()) throw UsageError("--scenarios needs a folder name");
-        } else if (arg == "--sound-folder" && command->listens) {
-            name_once(folder_given, options.sound_folder, "folder name");
-        } else if (arg == "--sound-folder" && command->takes_wav) {
-            name_once(folder_given, options.sound_folder, "folder name");
-        } else if (arg == "--repetitions" && command->takes_timing) {
-            if (repetitions_given) throw UsageError("--repetitions is given twice");
-            repetitions_given   = true;
-            options.repetitions = parse_repetitions(next());
-        } else if (arg == "--min-time" && command->takes_timing) {
-            if (min_time_given) throw UsageError("--min-time is given twice");
-            min_time_given      = true;
-            options.min_seconds = parse_min_seconds(next());
-        } else if ((arg == "--set" || arg == "--hold") && command->takes_set) {
-            const std::string assignment = next();
-            const size_t      equals     = assignment.find('=');
-            if (equals == std::string::npos)
-                throw UsageError(arg + " takes ID=VALUE (as in battery_master=1 or 0x16C=1), not '" + assignment + "'");
-            const uint32_t id = parse_variable_id(assignment.substr(0, equals));
-            if (arg == "--hold" && id == VAR_TICK)
-                throw UsageError("--hold: the tick counter is the host's clock, and is not held");
-            (arg == "--set" ? options.sets : options.holds).push_back({id, parse_value(id, assignment.substr(equals + 1))});
-        } else if ((arg == "-o" || arg == "--output") && (command->takes_output || command->writes_folder)) {
-            name_once(output_given, options.output, "file name");
-        } else if (command->validates && arg == "--seed") {
-            if (options.seed_given) throw UsageError("--seed is given twice");
-            options.seed_given = true;
-            options.seed       = parse_seed(next());
-        } else if (command->validates && arg == "--rounds") {
-            options.rounds = parse_count(arg, next(), 1, MAX_ROUNDS);
-        } else if (command->validates && arg == "--gauge") {
-            options.only.push_back(next());
-        } else if (command->validates && arg == "--jobs") {
-            options.jobs = parse_count(arg, next(), 1, MAX_JOBS);
-        } else if (command->validates && arg == "--timeout") {
-            options.timeout_seconds = parse_count(arg, next(), 1, MAX_TIMEOUT_SECONDS);
-        } else if (command->validates && arg == "--records-only" && !has_value) {
-            options.records_only = true;
-        } else if (command->validates && arg == "--in-process" && !has_value) {
-            options.in_process = true;
-        } else if ((command->validates || command->takes_timing) && arg == "--child" && !has_value) {
-            options.child = true;  // validate's and bench's own children: not for people, so not in the help
-        } else if (!arg.empty() && arg[0] == '-') {
-            throw UsageError(std::string(command->name) + " takes no option " + arg);
-        } else if (command->validates) {
-            if (module_given) throw UsageError("the module is given twice");
-            module_given   = true;
-            options.module = arg;
-        } else if (command->takes_scenario && is_scenario_file(arg)) {
-            if (!options.scenario.empty()) throw UsageError("run takes one scenario file, and '" + arg + "' is a second");
-            options.scenario = arg;
-        } else if (command->takes_gauges) {
-            options.gauges.push_back(arg);
-        } else if (command->takes_words) {
-            options.words.push_back(arg);
-        } else {
-            throw UsageError(std::string(command->name) + " takes no gauge names, and '" + arg + "' is one");
+            continue;
+        }
+        const Option* option = nullptr;
+        for (const Option* row : command->options)
+            if (arg == row->name || (row->alias && arg == row->alias)) option = row;
+        if (option && !(has_value && !option->value)) {
+            if (option->once) {
+                if (std::find(seen.given.begin(), seen.given.end(), option->name) != seen.given.end())
+                    throw UsageError(arg + " is given twice");
+                seen.given.push_back(option->name);
+            }
+            std::string given;
+            if (option->value) {
+                if (!has_value && i + 1 >= args.size()) throw UsageError(arg + " needs a value");
+                given = has_value ? value : args[++i];
+            }
+            option->read(options, given, seen);
+            continue;
+        }
+        if (!arg.empty() && arg[0] == '-') throw UsageError(name + " takes no option " + arg);
+        switch (command->words) {
+            case Words::module:
+                if (seen.module) throw UsageError("the module is given twice");
+                seen.module    = true;
+                options.module = arg;
+                break;
+            case Words::gauges_or_scenario:
+                if (is_scenario_file(arg)) {
+                    if (!options.scenario.empty())
+                        throw UsageError("run takes one scenario file, and '" + arg + "' is a second");
+                    options.scenario = arg;
+                    break;
+                }
+                [[fallthrough]];
+            case Words::gauges: options.gauges.push_back(arg); break;
+            case Words::names: options.words.push_back(arg); break;
+            case Words::none: throw UsageError(name + " takes no gauge names, and '" + arg + "' is one");
         }
     }
-    if (!frames_given) options.frames = command->frames;
-    if (!options.scenario.empty()) {
-        if (!options.gauges.empty())
-            throw UsageError("run flies a scenario or places gauges, not both: '" + options.scenario.string() +
-                             "' is a scenario file and '" + options.gauges.front() + "' a gauge name");
-        if (frames_given) throw UsageError("--frames is for placed gauges: a scenario says how long it runs");
-    } else if (pictures_given) {
-        throw UsageError("--pictures is for a scenario's snapshots, and no scenario file is given");
+    if (!seen.frames) options.frames = command->frames;
+    if (!options.help) {
+        if (command->check) command->check(*command, options, seen);
+        const bool needs_gauges = (command->words == Words::gauges || command->words == Words::gauges_or_scenario) &&
+                                  command->check != check_render;
+        if (needs_gauges && options.gauges.empty() && options.scenario.empty() && !options.panel)
+            throw UsageError(name + " needs at least one gauge name (panelhost list shows them)" +
+                             (command->words == Words::gauges_or_scenario ? ", a scenario file or --panel CFG" : ""));
+        if (takes(*command, OUTPUT_PICTURE) && !seen.output)
+            throw UsageError(name + " needs -o FILE.png, the picture to write");
+        if (takes(*command, OUTPUT_FOLDER) && !seen.output)
+            throw UsageError(name + " needs -o FOLDER, the folder to write into");
+        if (takes(*command, WAV) && seen.sound_folder && !seen.wav)
+            throw UsageError("--sound-folder names where the sounds to mix lie: it goes with --wav");
+        if (seen.wav && !Panel::can_mix_sound())
+            throw UsageError("--wav: this Windows build of panelhost cannot write a sound track: its sound library "
+                             "records the module's sound calls but does not mix them (libsndfile is not built for "
+                             "Windows here); the Linux build's panelhost writes tracks");
     }
-    if (!options.help && command->takes_output && command->takes_panel) {
-        if (options.panel && !options.gauges.empty())
-            throw UsageError(std::string(command->name) + " draws a gauge or a panel configuration, not both");
-        if (!options.panel && options.gauges.size() > 1)
-            throw UsageError(std::string(command->name) + " draws one gauge; a panel configuration (--panel) places more");
-        if (!options.panel && options.gauges.empty())
-            throw UsageError(std::string(command->name) + " needs a gauge name (panelhost list shows them) or --panel FILE");
-    } else if (!options.help && command->takes_gauges && options.gauges.empty() && options.scenario.empty() &&
-               !options.panel) {
-        throw UsageError(std::string(command->name) + " needs at least one gauge name (panelhost list shows them)" +
-                         (command->takes_scenario ? ", a scenario file or --panel CFG" : ""));
-    }
-    if (!options.help && command->takes_output && !output_given)
-        throw UsageError(std::string(command->name) + " needs -o FILE.png, the picture to write");
-    if (!options.help && command->writes_folder && !output_given)
-        throw UsageError(std::string(command->name) + " needs -o FOLDER, the folder to write into");
-    if (!options.help && folder_given && !wav_given && !command->listens)
-        throw UsageError("--sound-folder names where the sounds to mix lie: it goes with --wav");
-    if (!options.help && wav_given && !Panel::can_mix_sound())
-        throw UsageError("--wav: this Windows build of panelhost cannot write a sound track: its sound library "
-                         "records the module's sound calls but does not mix them (libsndfile is not built for "
-                         "Windows here); the Linux build's panelhost writes tracks");
-    if (!module_given) options.module = module_beside_program();
+    if (!seen.module) options.module = module_beside_program();
     if (options.jobs == 0)
         options.jobs = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     return options;
@@ -586,22 +734,11 @@ int panelhost(const std::vector<std::string>& args, std::ostream& out, std::ostr
         return EXIT_OK;
     }
     try {
+        const Command& command = *find_command(options.command);
         // The commands that run the module's code tell a crash in it as the module's.
-        const bool runs_module = options.command == "run" || options.command == "render" ||
-                                 options.command == "sheet" || options.command == "demo" || options.command == "serve";
         std::optional<ModuleCrashReport> crash_report;
-        if (runs_module) crash_report.emplace(options.module);
-        if (options.command == "list") return list(options, out);
-        if (options.command == "dump") return dump(options, out);
-        if (options.command == "run") return options.scenario.empty() ? run(options, out, err) : fly(options, out, err);
-        if (options.command == "render") return render(options, out, err);
-        if (options.command == "sheet") return sheet(options, out);
-        if (options.command == "names") return names(options, out);
-        if (options.command == "validate") return validate(options, out);
-        if (options.command == "bench") return bench(options, out, err);
-        if (options.command == "serve") return serve(options, out, err);
-        if (options.command == "guide") return guide(options, out);
-        return demo(options, out);
+        if (command.runs_module) crash_report.emplace(options.module);
+        return command.run(options, out, err);
     } catch (const LoadError& error) {
         out.flush();
         err << "panelhost: " << error.what() << "\n";

@@ -39,6 +39,31 @@ TEST(Cli, HelpGoesToStandardOutput) {
     EXPECT_THAT(panelhost({"run", "--help"}).out, Not(HasSubstr("--repetitions")));
 }
 
+// A command's help tells the options it takes, and their defaults, from the
+// same row its parser reads them by: every option the help names is taken,
+// and the frames a command runs when --frames is not given are the ones it
+// says.
+TEST(Cli, EachCommandsHelpTellsWhatItsParserTakes) {
+    EXPECT_THAT(panelhost({"sheet", "--help"}).out, HasSubstr("(default 90)"));
+    EXPECT_THAT(panelhost({"sheet", "--help"}).out, Not(HasSubstr("(default 3)")));
+    EXPECT_THAT(panelhost({"render", "--help"}).out, HasSubstr("--frames N      how many frames to run: a whole decimal number from 0 to 1000000 (default 3)"));
+    for (const char* command : {"list", "dump", "run", "demo", "render", "sheet", "names", "validate", "bench", "serve", "guide"}) {
+        SCOPED_TRACE(command);
+        const std::string help = panelhost({command, "--help"}).out;
+        for (size_t at = help.find("\n  --"); at != std::string::npos; at = help.find("\n  --", at + 1)) {
+            const size_t      end    = help.find_first_of(" \n", at + 3);
+            const std::string option = help.substr(at + 3, end - at - 3);
+            if (option == "--help") continue;
+            // A flag's help goes on after two spaces; a value's word after one.
+            const bool flag = help.compare(end, 2, "  ") == 0;
+            // The option unknown after it stops the command line before anything runs.
+            const Result given = panelhost({command, flag ? option : option + "=x", "--no-such-option"});
+            EXPECT_EQ(given.status, 2);
+            EXPECT_THAT(given.err, Not(HasSubstr("takes no option " + option))) << option;
+        }
+    }
+}
+
 TEST(Cli, BadCommandLinesAreRefusedWithTheReason) {
     struct Case {
         const char* line;
