@@ -113,7 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size) {
         picture.redraw();
         check_size(picture.image(), "a picture drawn again");
         const std::vector<vorlan::PlacementView> views = panel.placements();
-        check_size(vorlan::render::render_gauge(panel, views[size % views.size()].id), "a gauge's picture");
+        if (!views.empty())
+            check_size(vorlan::render::render_gauge(panel, views[size % views.size()].id), "a gauge's picture");
         panel.stop();
     } catch (const std::exception& error) {
         fail(std::string("a panel could not be drawn: ") + error.what());

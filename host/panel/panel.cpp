@@ -2,6 +2,7 @@
 #include "host/panel/panel.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "host/panel/placed.h"
@@ -14,16 +15,22 @@ namespace {
 // operations (Panel::Binding).
 thread_local Panel* bound_panel = nullptr;
 
+// The module calls the host only from within a call the host made: a
+// service called with no panel bound is a host that called the module
+// unbound, which a debug build stops at. A release build lets it do nothing.
 void VORLAN_CALL host_read_sim_var(SimVar* var) {
+    assert(bound_panel && "a host service was called while no panel is bound");
     if (bound_panel && var) var->value = bound_panel->sim().get(var->id);
 }
 
 // The same, noting the variable read (Panel::note_variables_read).
 void VORLAN_CALL host_read_sim_var_noting(SimVar* var) {
+    assert(bound_panel && "a host service was called while no panel is bound");
     if (bound_panel && var) bound_panel->read_into(*var);
 }
 
 void VORLAN_CALL host_send_key_event(uint32_t event_id, int32_t value) {
+    assert(bound_panel && "a host service was called while no panel is bound");
     if (bound_panel) bound_panel->sim().send_key(event_id, value);
 }
 

@@ -78,6 +78,27 @@ TEST(Panels, TwoPanelsInOneProcessSeeNothingOfEachOther) {
               (Calls{{SOUND_LOAD, kInverters}, {SOUND_LOAD, kClick}, {SOUND_PLAY, kClick}, {SOUND_PLAY, kClick}}));
 }
 
+// The module reaches the host only inside a call the host made; a service
+// called with no panel bound stops a debug build, and does nothing in a
+// release build.
+TEST(Panels, AHostServiceCalledWithNoPanelBoundStopsADebugBuild) {
+    Panel         panel;
+    panel.place("CLOCK");
+    HostServices& services = panel.module().services();
+    SimVar        var{};
+    var.id    = 0x16C;
+    var.value = 7.0;
+#if !defined(NDEBUG) && !defined(_WIN32)
+    EXPECT_DEATH(services.read_sim_var(&var), "no panel is bound");
+    EXPECT_DEATH(services.send_key_event(0x1007D, 0), "no panel is bound");
+#else
+    services.read_sim_var(&var);
+    services.send_key_event(0x1007D, 0);
+    EXPECT_EQ(var.value, 7.0);
+    EXPECT_TRUE(panel.sim().keys().empty());
+#endif
+}
+
 TEST(Placements, AGaugePlacedTwiceIsAddressedByPlacementAndStopsCleanly) {
     Panel             panel;
     const PlacementId left  = panel.place("ANTICOLLISION", 10, 20);
