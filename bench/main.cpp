@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/benchmarks.h"
+#include "host/bench/benchmarks.h"
 #include "host/loader/module.h"
 
 int main(int argc, char** argv) {

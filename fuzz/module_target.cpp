@@ -1,5 +1,5 @@
 // The module under hostile calls: each input is a sequence of host calls,
-// decoded front to back (host/cli/hostile.h): gauges placed anywhere, any
+// decoded front to back (host/validate/hostile.h): gauges placed anywhere, any
 // number of times; every service id in any order (a click or an update
 // before SVC_INIT, a connect twice, a disconnect without a connect); clicks
 // and drags at any point with any flags; variables at any double; the tick
@@ -16,8 +16,8 @@
 #include <memory>
 
 #include "fuzz/module_data.h"
-#include "host/cli/checks.h"
-#include "host/cli/hostile.h"
+#include "host/validate/checks.h"
+#include "host/validate/hostile.h"
 #include "host/panel/panel.h"
 
 namespace {

@@ -16,13 +16,18 @@
 #include <sstream>
 #include <thread>
 
-#include "bench/benchmarks.h"
-#include "bench/workload.h"
-#include "host/cli/child.h"
+#include "host/bench/benchmarks.h"
+#include "host/bench/workload.h"
+#include "host/validate/child.h"
 #include "host/sim/sim.h"
 
 namespace vorlan::cli {
 namespace {
+
+// The benchmarks run in children of their own, as validate's gauges do.
+using validation::ChildEnd;
+using validation::panelhost_program;
+using validation::run_child;
 
 // What the figures are measured against.
 constexpr double GOAL_FRAME_US    = 10.0;  // a logic frame of the full panel, host included

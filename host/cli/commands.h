@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/panel/views.h"
+#include "host/text/format.h"
 
 namespace vorlan {
 class Panel;
@@ -172,12 +173,6 @@ extern const char* const SHEET_STATE_WORDS;
 // Puts the command line's --set and then its --hold values in the simulator.
 void apply_settings(const Options& options, Sim& sim);
 
-// printf into a string.
-#if defined(__MINGW32__)
-#define VORLAN_PRINTF_LIKE __attribute__((format(__MINGW_PRINTF_FORMAT, 1, 2)))
-#else
-#define VORLAN_PRINTF_LIKE __attribute__((format(printf, 1, 2)))
-#endif
-std::string format(const char* pattern, ...) VORLAN_PRINTF_LIKE;
+using vorlan::format;
 
 }  // namespace vorlan::cli

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace vorlan::cli {
+namespace vorlan::validation {
 
 struct ChildEnd {
     bool        started   = false;  // false: the program could not be run (why)
@@ -33,4 +33,4 @@ ChildEnd run_child(const std::filesystem::path& program, const std::vector<std::
 // no error box and no debugger started (Windows; nothing to do elsewhere).
 void end_quietly_on_crash();
 
-}  // namespace vorlan::cli
+}  // namespace vorlan::validation

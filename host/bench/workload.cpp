@@ -1,4 +1,4 @@
-#include "bench/workload.h"
+#include "host/bench/workload.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "host/cli/child.h"
+#include "host/validate/child.h"
 
 #include <atomic>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include <system_error>
 #include <thread>
 
-#include "host/cli/commands.h"
+#include "host/text/format.h"
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -22,7 +22,7 @@
 extern char** environ;
 #endif
 
-namespace vorlan::cli {
+namespace vorlan::validation {
 namespace {
 
 std::filesystem::path running_program() {
@@ -241,4 +241,4 @@ ChildEnd run_child(const std::filesystem::path& program, const std::vector<std::
 
 #endif
 
-}  // namespace vorlan::cli
+}  // namespace vorlan::validation

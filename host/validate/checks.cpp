@@ -1,16 +1,15 @@
-#include "host/cli/checks.h"
+#include "host/validate/checks.h"
 
 #include <cstring>
 #include <map>
 #include <set>
 
-#include "host/cli/commands.h"
 #include "host/panel/gauge_records.h"
+#include "host/text/format.h"
 
 namespace vorlan::checks {
 namespace {
 
-using cli::format;
 
 constexpr uint32_t LINK_VERSION    = 0x800;
 constexpr uint32_t RECORD_VERSION  = 800;

@@ -1,10 +1,10 @@
-#include "bench/benchmarks.h"
+#include "host/bench/benchmarks.h"
 
 #include <benchmark/benchmark.h>
 
 #include <exception>
 
-#include "bench/workload.h"
+#include "host/bench/workload.h"
 #include "host/render/render.h"
 #include "host/sim/sim.h"
 

@@ -1,4 +1,4 @@
-#include "host/cli/hostile.h"
+#include "host/validate/hostile.h"
 
 #include <bit>
 #include <cmath>
