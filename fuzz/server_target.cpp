@@ -77,7 +77,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
                                    .panel            = checkout / "tests" / "browser" / "live-panel.cfg",
                                    .scenario_folders = {scenarios}},
         // No stream: one would hold its connection open for ever.
-        vorlan::serve::ServerLimits{.streams = 0, .request_time = std::chrono::milliseconds(500)});
+        // Every input ends its sending, so that no request waits out its time.
+        vorlan::serve::ServerLimits{.streams = 0, .request_time = std::chrono::seconds(5)});
     port = server->bind("127.0.0.1", 0);
     host = std::thread([] { server->run(); });
     const std::string paused = exchange(

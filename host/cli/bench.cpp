@@ -255,8 +255,8 @@ namespace vorlan::cli {
 
 int bench(const Options& options, std::ostream&, std::ostream&) {
     const Module module(options.module);  // a bad module is named first, as every command names it
-    throw std::runtime_error("this panelhost is built without Google Benchmark, as the Windows build is; "
-                             "run the native panelhost");
+    throw InputError("this panelhost is built without Google Benchmark, as the Windows build is; "
+                     "run the native panelhost");
 }
 
 }  // namespace vorlan::cli

@@ -7,6 +7,11 @@
 namespace vorlan::files {
 
 std::optional<std::string> read_text_file(const std::filesystem::path& file, std::string& why, size_t most) {
+    // The system would read the name only as far as a NUL, and open another file.
+    if (file.native().find('\0') != std::filesystem::path::string_type::npos) {
+        why = "a name with a NUL byte in it names no file";
+        return std::nullopt;
+    }
     std::error_code                   ec;
     const std::filesystem::file_status status = std::filesystem::status(file, ec);
     if (ec || !std::filesystem::exists(status)) {

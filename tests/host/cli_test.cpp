@@ -214,6 +214,7 @@ TEST(Cli, FilesAreReadOnlyWhenTheyAreTextFilesOfASaneSize) {
     InFolder here("vorlan-cli-kinds");
     std::ofstream("large.cfg") << std::string(2 << 20, ';');
     std::ofstream("large.scn") << std::string(2 << 20, '#');
+    std::ofstream("small.cfg") << "[Window00]\nsize_mm=100,100\ngauge00=Vorlan!CLOCK, 0, 0\n";
     struct Case {
         std::vector<std::string> args;
         std::string              says;
@@ -223,6 +224,8 @@ TEST(Cli, FilesAreReadOnlyWhenTheyAreTextFilesOfASaneSize) {
         {{"run", "large.scn"}, "large.scn: cannot read the scenario: larger than 1024 KB"},
         {{"run", "--panel", ".", "CLOCK"}, ".: cannot read the panel configuration: a folder"},
         {{"run", std::string(4 << 20, 'A')}, "no gauge named 'AAAA"},
+        // The system would open small.cfg, which is not what was named.
+        {{"run", "--panel", std::string("small.cfg\0.x", 12), "CLOCK"}, "a name with a NUL byte in it names no file"},
     };
 #if !defined(_WIN32)
     ASSERT_EQ(mkfifo("pipe.cfg", 0600), 0);
@@ -371,7 +374,7 @@ TEST(Cli, BenchPrintsEveryFigureAndRatio) {
     EXPECT_THAT(bench.err, HasSubstr("bench: 7 of 7 done: render/unchanged:" + std::to_string(gauges) + "\n"));
     EXPECT_THAT(bench.err, HasSubstr("bench: the frame against its floor done\n"));
 #else
-    EXPECT_EQ(bench.status, 1);
+    EXPECT_EQ(bench.status, 2);  // as serve says it has no live panel: what this build cannot do
     EXPECT_THAT(bench.err, HasSubstr("built without Google Benchmark"));
 #endif
 }
