@@ -7,7 +7,7 @@
 #include "host/cli/commands.h"
 #include "host/names/names.h"
 #include "host/panel/panel.h"
-#include "host/scenario/engine3_start.h"
+#include "host/cli/engine3_start.h"
 #include "host/sim/key_events.h"
 
 namespace vorlan::cli {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "cockpit.h"
-#include "host/scenario/engine3_start.h"
+#include "host/cli/engine3_start.h"
 #include "host/sim/engines.h"
 
 namespace vorlan {
@@ -19,26 +19,34 @@ using power::kToggleMaster;
 constexpr uint32_t kMotoring3 = engines::kMotoring[2];
 constexpr uint32_t kLightOff3 = engines::kLightOff[2];
 
-// The panel, what the pilot does and what the pilot reads are the demo's
-// own (host/scenario/engine3_start.h); this test checks them tick by tick.
+// The panel and what the pilot does are the demo's own
+// (host/cli/engine3_start.h); what the gauges show and what the stand-in's
+// engine does, this test reads for itself, element by element, so that a
+// reader of the demo's that read the wrong element would not take the test
+// with it.
 class EngineThreeStart : public testing::Test {
   protected:
     void SetUp() override { prepare(panel); }
 
     int frames_until(const std::function<bool()>& holds, int limit) { return cockpit.frames_until(holds, limit); }
 
-    int64_t battery_lever() const { return engine3_start::battery_lever(panel); }
-    bool    ground_power_lit() const { return engine3_start::ground_power_lit(panel); }
-    double  start_air_psi() const { return engine3_start::start_air_psi(panel); }
-    int64_t start_button() const { return engine3_start::start_button(panel); }
-    double  n2_shown() const { return engine3_start::n2_shown(panel); }
-    double  ge_n2_shown() const { return engine3_start::ge_n2_shown(panel); }
-    double  n1_shown() const { return engine3_start::n1_shown(panel); }
-    double  egt_shown() const { return engine3_start::egt_shown(panel); }
-    double  fuel_flow_shown() const { return engine3_start::fuel_flow_shown(panel); }
-    double  sim_n2() { return engine3_start::sim_n2(panel); }
-    bool    engine_running() { return engine3_start::engine_running(panel); }
+    int64_t battery_lever() const { return panel.element("BATTERYSW", 2).image; }
+    bool    ground_power_lit() const { return panel.element("EXTPWR_AVAIL", 2).image >= 0; }
+    double  start_air_psi() const { return panel.value("STARTER_PRESS", 3); }
+    int64_t start_button() const { return panel.element("START_SWITCHES", 4).image; }
+    double  n2_shown() const { return panel.value("N2E3", 3); }
+    double  ge_n2_shown() const { return panel.value("GE_N2E3", 2); }
+    double  n1_shown() const { return panel.value("GE_N1E3", 8); }
+    double  egt_shown() const { return panel.value("EGT3", 3); }
+    double  fuel_flow_shown() const { return panel.value("FFFU3", 8); }
+    double  sim(uint32_t variable) { return panel.sim().get(variable); }
+    double  sim_n2() { return sim(engine3.n2); }
+    double  sim_n1() { return sim(engine3.n1); }
+    double  sim_egt_c() { return (sim(engine3.egt) - engines::egt_units(0.0)) / engines::EGT_UNITS_PER_C; }
+    double  sim_fuel_flow() { return sim(engine3.fuel_flow); }
+    bool    engine_running() { return sim(engine3.running) == 1.0; }
 
+    const engines::EngineVars& engine3 = engines::ENGINE_VARS[2];
     Cockpit cockpit;
     Panel&  panel = cockpit.panel;
 };
@@ -153,13 +161,13 @@ TEST_F(EngineThreeStart, FromBatteryAndGroundCrewToIdle) {
     EXPECT_EQ(n2_shown(), 57.0);
     EXPECT_EQ(ge_n2_shown(), 57.0);
     EXPECT_EQ(egt_shown(), 320);
-    EXPECT_LT(sim_fuel_flow(panel), 300.0);
+    EXPECT_LT(sim_fuel_flow(), 300.0);
     EXPECT_EQ(fuel_flow_shown(), 0);
 
     ASSERT_GT(frames_until([&] { return egt_shown() != 320; }, 18 * 30), 0);
     EXPECT_GT(sim_n2(), 63.0);
-    EXPECT_EQ(egt_shown(), std::trunc(sim_egt_c(panel)));
-    EXPECT_EQ(fuel_flow_shown(), std::trunc(sim_fuel_flow(panel)));
+    EXPECT_EQ(egt_shown(), std::trunc(sim_egt_c()));
+    EXPECT_EQ(fuel_flow_shown(), std::trunc(sim_fuel_flow()));
 
     ASSERT_GT(frames_until([&] { return sim_n2() >= engines::IDLE_N2; }, 18 * 60), 0);
     panel.frame(18 * 20);
@@ -167,8 +175,8 @@ TEST_F(EngineThreeStart, FromBatteryAndGroundCrewToIdle) {
     EXPECT_NEAR(n2_shown(), engines::IDLE_N2, 1e-9);
     EXPECT_EQ(ge_n2_shown(), sim_n2());
     EXPECT_NEAR(n1_shown(), engines::IDLE_N1, 1e-9);
-    EXPECT_EQ(n1_shown(), sim_n1(panel));
-    EXPECT_EQ(egt_shown(), std::trunc(sim_egt_c(panel)));
+    EXPECT_EQ(n1_shown(), sim_n1());
+    EXPECT_EQ(egt_shown(), std::trunc(sim_egt_c()));
     EXPECT_NEAR(egt_shown(), engines::IDLE_EGT_C, 1.0);
     EXPECT_EQ(fuel_flow_shown(), engines::IDLE_FUEL_FLOW);
 
@@ -179,6 +187,17 @@ TEST_F(EngineThreeStart, FromBatteryAndGroundCrewToIdle) {
     panel.frame(3);
     EXPECT_EQ(count_calls(panel.sound_calls(), SOUND_STOP, kInverters), 0);
     EXPECT_THAT(panel.sim().take_keys(), testing::IsEmpty());  // nothing more is asked of the simulator
+
+    // The demo reads what this test reads.
+    EXPECT_EQ(engine3_start::n2_shown(panel), n2_shown());
+    EXPECT_EQ(engine3_start::ge_n2_shown(panel), ge_n2_shown());
+    EXPECT_EQ(engine3_start::n1_shown(panel), n1_shown());
+    EXPECT_EQ(engine3_start::egt_shown(panel), egt_shown());
+    EXPECT_EQ(engine3_start::fuel_flow_shown(panel), fuel_flow_shown());
+    EXPECT_EQ(engine3_start::battery_lever(panel), battery_lever());
+    EXPECT_EQ(engine3_start::start_air_psi(panel), start_air_psi());
+    EXPECT_EQ(engine3_start::start_button(panel), start_button());
+    EXPECT_EQ(engine3_start::ground_power_lit(panel), ground_power_lit());
 }
 
 }  // namespace

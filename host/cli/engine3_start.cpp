@@ -1,4 +1,4 @@
-#include "host/scenario/engine3_start.h"
+#include "host/cli/engine3_start.h"
 
 #include "host/sim/engines.h"
 
