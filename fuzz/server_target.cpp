@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -61,6 +62,10 @@ std::string exchange(const std::string& bytes) {
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) fail("the server neither answered nor closed", got);
         break;
     }
+    // Closed with a reset, so that thousands of connections a second leave
+    // no port of this machine waiting out its TIME_WAIT to be used again.
+    const linger at_once{1, 0};
+    setsockopt(socket, SOL_SOCKET, SO_LINGER, &at_once, sizeof at_once);
     ::close(socket);
     return got;
 }
@@ -95,8 +100,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string answer = exchange(std::string(reinterpret_cast<const char*>(data), size));
     if (!answer.empty() && answer.rfind("HTTP/1.1 ", 0) != 0) fail("an answer that is no HTTP", answer);
-    // Whatever came before, the server answers a plain request.
-    const std::string state = exchange("GET /api/state HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    // Whatever came before, the server answers a plain request (asked again
+    // after a moment when a connection of this loopback's came to nothing).
+    std::string state;
+    for (int tries = 0; tries < 3 && state.empty(); ++tries) {
+        if (tries) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        state = exchange("GET /api/state HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    }
     if (state.rfind("HTTP/1.1 200", 0) != 0) fail("the server stopped answering", state);
     return 0;
 }

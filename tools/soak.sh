@@ -26,6 +26,7 @@ WORK=$(mktemp -d)
 STARTED=()
 finish() {
   for pid in "${STARTED[@]}"; do kill "$pid" 2>/dev/null; done
+  [ -f "$WORK/slow.pid" ] && kill "$(cat "$WORK/slow.pid")" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$WORK"
 }
@@ -44,7 +45,7 @@ done
 grep -q 'no sound pack' "$WORK/serve.out" && { echo "soak: the server found no sound pack" >&2; exit 1; }
 
 post() { curl -s -o /dev/null -w '%{http_code}' -H 'Content-Type: application/json' -d "$2" "$BASE$1"; }
-tick() { curl -s "$BASE/api/state" | grep -o '"tick":[0-9]*' | head -1 | cut -d: -f2; }
+tick() { curl -s "$BASE/api/state" | grep -o '"tick":[0-9]*' | tail -1 | cut -d: -f2; }  # the panel's: the last (key events carry theirs before it)
 memory() { awk '/^VmRSS/ { print $2 }' "/proc/$SERVER/status"; }
 
 # The pages: each reads its stream as it comes; the slow one a kilobyte a
@@ -53,7 +54,13 @@ for page in $(seq 1 "$PAGES"); do
   curl -s -N "$BASE/events" > /dev/null &
   STARTED+=("$!")
 done
-( while true; do curl -s -N --limit-rate 1k "$BASE/events" > /dev/null; sleep 1; done ) &
+# (the loop's curl is told by its id, so that the end can stop it too)
+( while true; do
+    curl -s -N --limit-rate 1k "$BASE/events" > /dev/null &
+    echo $! > "$WORK/slow.pid"
+    wait $!
+    sleep 1
+  done ) &
 STARTED+=("$!")
 
 # Battery and ground power on, so that the inverters hum and the lamps

@@ -270,6 +270,8 @@ TEST_F(LiveServer, BadRequestsAreRefusedWithAMessageAndChangeNothing) {
         {"a point outside",        "/api/mouse",    R"({"action":"press","gauge":"BATTERYSW","x":12,"y":4000})", "application/json", 400, "lies outside BATTERYSW"},
         {"a negative point",       "/api/mouse",    R"({"action":"press","gauge":"BATTERYSW","x":-1,"y":45})", "application/json", 400, "lies outside"},
         {"a point not a number",   "/api/mouse",    R"({"action":"press","gauge":"BATTERYSW","x":"12","y":45})", "application/json", 400, "whole number"},
+        {"a point at the 64-bit edge", "/api/mouse", R"({"action":"press","gauge":"BATTERYSW","x":-9223372036854775808,"y":45})", "application/json", 400, "whole number"},
+        {"a point past it",        "/api/mouse",    R"({"action":"press","gauge":"BATTERYSW","x":18446744073709551615,"y":45})", "application/json", 400, "whole number"},
         {"an unknown action",      "/api/mouse",    R"({"action":"kick","gauge":"BATTERYSW","x":12,"y":45})", "application/json", 400, "no mouse action 'kick'"},
         {"malformed JSON",         "/api/mouse",    R"({"action":"press",)", "application/json", 400, "no JSON object"},
         {"JSON that is no object", "/api/variable", "[1, 2]", "application/json", 400, "no JSON object"},
