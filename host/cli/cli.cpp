@@ -151,7 +151,7 @@ const Option IN_PROCESS = {
             << "                  failure in a debugger; a crash then ends panelhost itself)\n";
     },
     [](Options& o, const std::string&, Seen&) { o.in_process = true; }};
-// validate's own child: not for people, so not in the help.
+// validate's and bench's own children: not for people, so not in the help.
 const Option CHILD = {"--child", nullptr, nullptr, false, nullptr,
                       [](Options& o, const std::string&, Seen&) { o.child = true; }};
 const Option PANEL_FIRST = {
@@ -449,7 +449,7 @@ const Command COMMANDS[] = {
                      "alone (the same calls made straight: the floor) and the host against it; the\n"
                      "frame time for 1, 10, half and all of the gauges. It tells the machine's\n"
                      "load, which the figures depend on. 'make bench' runs every benchmark.\n",
-     .options      = {&MODULE, &REPETITIONS, &MIN_TIME},
+     .options      = {&MODULE, &REPETITIONS, &MIN_TIME, &CHILD},
      .run          = bench},
     {.name         = "serve",
      .synopsis     = "serve [--module FILE] [--panel FILE.cfg] [--set|--hold ID=VALUE]... [--scenarios DIR]... [--port N] [--address A]",

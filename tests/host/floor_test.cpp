@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/workload.h"
+#include "host/bench/workload.h"
 
 namespace vorlan {
 namespace {
