@@ -208,6 +208,19 @@ test("a scenario flies from the page, its timeline shown", async (t) => {
   await until("the live panel back", () => page.evaluate(() => window.vorlan.status && !window.vorlan.status.flying));
 });
 
+test("a long flight is stopped from the page where it is, and the live panel comes back", async (t) => {
+  await flyOwnPanel(t);
+  assert.equal(await page.locator("#stop-flight").isDisabled(), true, "nothing flies yet");
+  await page.fill("#scenario-path", "long-flight.scn");  // by its path within the scenario folder
+  await page.click("#scenario button");
+  await until("the flight under way", () => page.evaluate(() => window.vorlan.status && window.vorlan.status.flying));
+  await until("Stop offered", async () => !(await page.locator("#stop-flight").isDisabled()));
+  await page.click("#stop-flight");
+  await until("the flight's end", async () => (await page.locator("#timeline").innerText()).includes("scenario stopped"), 30);
+  assert.equal((await state()).flight.result, "stopped");
+  await until("the live panel back", () => page.evaluate(() => window.vorlan.status && !window.vorlan.status.flying));
+});
+
 test("a page of another site can neither knock the server over, nor open streams, nor frame the panel", async (t) => {
   await flyOwnPanel(t);
   // The other site's page: images of paths that are no UTF-8, an image of

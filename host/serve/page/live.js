@@ -359,6 +359,7 @@ $("scenario").addEventListener("submit", (event) => {
   $("timeline").replaceChildren();
   post("/api/scenario", { path });
 });
+$("stop-flight").addEventListener("click", () => post("/api/scenario/stop"));
 
 function showStatus(status) {
   live.status = status;
@@ -366,6 +367,7 @@ function showStatus(status) {
     (status.flying ? ", flying a scenario" : "");
   $("pause").textContent = status.paused ? "Run" : "Pause";
   $("step").disabled = !status.paused;
+  $("stop-flight").disabled = !status.flying;
   for (const button of document.querySelectorAll("[data-speed]"))
     button.classList.toggle("chosen", Number(button.dataset.speed) === status.speed);
 }
