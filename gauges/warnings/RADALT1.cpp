@@ -9,7 +9,8 @@
 //         afresh: the tick counter 0x1 (every update, each test press),
 //         sim_vertical_speed (every update, its sign alone);
 //         power_available (CLOCK's)
-// Sounds: the ten callouts, once each update their window holds
+// Sounds: the ten callouts, once each update their window holds (or the
+//         update that finds a height window passed over since the last)
 // Writes: radio_altitude_ft (the pointer), decision_height_ft (the arrows),
 //         radalt_test_active and radalt_test_end_tick (the test button)
 #include "frame/setting.h"
@@ -146,12 +147,26 @@ SoundSlot* const callout_sounds[] = {
 constexpr int32_t MINIMUMS_WINDOW_FT = 5;
 constexpr int32_t MINIMUMS_FLOOR_FT  = 50;
 
+// The windows from 50 to 10 ft are two feet wide: sinking faster than that a
+// tick (about 2,200 ft/min) the pointer can step from above a window to below
+// it, and no update would find the height inside. A window passed over by one
+// step of the pointer is called on the update that finds it so, as if the
+// height had been seen inside it. Only steps between two heights the radio
+// measured count (not the self-test's 2500 or the 0 of no power), and only
+// a descent's, not a jump of more than MAX_STEP_FT (a height set anew).
+constexpr int32_t MAX_STEP_FT = 10;
+
+bool    height_measured       = false;  // the pointer's last height came from the radio
+int32_t measured_height_before = -1;    // the height measured before it; -1: none
+
 // ---------------------------------------------------------------- functions
 
 double VORLAN_CALL dh_lamp(Element*) { return dh_lamp_lit() ? 1.0 : 0.0; }
 
 // Without power the pointer falls to 0; during the self-test it shows 2500.
 double VORLAN_CALL radio_altitude_pointer(Element* element) {
+    measured_height_before = height_measured ? radio_altitude_ft : -1;
+    height_measured        = power_available == 1 && radalt_test_active == 0;
     int32_t feet = 0;
     if (power_available == 1)
         feet = radalt_test_active == 1 ? SELF_TEST_FT
@@ -160,6 +175,16 @@ double VORLAN_CALL radio_altitude_pointer(Element* element) {
     if (feet < 0) feet = 0;
     radio_altitude_ft = feet;
     return radio_altitude_ft;
+}
+
+bool inside(const Callout& callout) {
+    return radio_altitude_ft > callout.above_ft && radio_altitude_ft < callout.below_ft;
+}
+
+// The pointer's last step went from at or above the window to at or below it.
+bool passed_over(const Callout& callout) {
+    return height_measured && measured_height_before >= callout.below_ft && radio_altitude_ft <= callout.above_ft &&
+           measured_height_before - radio_altitude_ft <= MAX_STEP_FT;
 }
 
 double VORLAN_CALL warning_flag(Element*) { return lamp(radalt_test_active == 1 || power_available == 0); }
@@ -187,8 +212,7 @@ void callout_update() {
     read_sim_var(sim_vertical_speed);
     const bool descending = sim_vertical_speed.value < 0.0;
     for (const Callout& callout : callouts)
-        if (radio_altitude_ft > callout.above_ft && radio_altitude_ft < callout.below_ft && descending)
-            play_sound(*callout.slot, PLAY_ONCE);
+        if ((inside(callout) || passed_over(callout)) && descending) play_sound(*callout.slot, PLAY_ONCE);
     if (radio_altitude_ft < decision_height_ft && radio_altitude_ft > decision_height_ft - MINIMUMS_WINDOW_FT &&
         radio_altitude_ft > MINIMUMS_FLOOR_FT && descending)
         play_sound(callout_minimums_slot, PLAY_ONCE);

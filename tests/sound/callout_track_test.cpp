@@ -90,23 +90,18 @@ std::vector<std::vector<int64_t>> heard_from(const std::vector<SoundCall>& calls
 
 // From the sink of a transport's flare to that of a steep approach, and
 // from heights a little apart, so that the ticks fall differently in each
-// window: the longest runs of requests come at the slowest rates. Faster
-// than 2,160 ft/min the aircraft sinks more than 2 ft a tick, and the
-// altimeter may show no height in the window of a callout from 50 to 10:
-// that callout is neither asked for nor heard. Every other is asked for in
-// one run of updates and heard once.
+// window: the longest runs of requests come at the slowest rates, and above
+// about 2,200 ft/min the aircraft sinks past a two-foot window in one tick.
+// Every callout is asked for in one run of updates and heard once.
 TEST(CalloutTrack, EachCalloutIsHeardOnceAtEveryRateOfDescent) {
-    const std::set<std::string> two_feet_wide = {kCallout50, kCallout40, kCallout30, kCallout20, kCallout10};
     for (const double feet_per_minute : {150.0, 300.0, 500.0, 700.0, 1000.0, 1500.0, 2500.0, 3000.0}) {
         for (const double from_ft : {2600.0, 2600.05}) {
             SCOPED_TRACE(std::to_string(feet_per_minute) + " ft/min from " + std::to_string(from_ft) + " ft");
-            const bool                              skips = feet_per_minute / 60 / TICKS_PER_SECOND > 2;
             const std::vector<SoundCall>            calls = approach_at(feet_per_minute, from_ft);
             const std::vector<std::vector<int64_t>> heard = heard_from(calls);
             for (size_t i = 0; i < kCallouts.size(); ++i) {
                 const std::vector<int64_t> asked = runs_asked(calls, kCallouts[i]);
-                if (!(skips && two_feet_wide.count(kCallouts[i])))
-                    EXPECT_EQ(asked.size(), 1u) << kCallouts[i] << " asked for in one run of updates";
+                EXPECT_EQ(asked.size(), 1u) << kCallouts[i] << " asked for in one run of updates";
                 EXPECT_EQ(heard[i], asked) << kCallouts[i] << " heard from ticks" << ticks_text(heard[i]);
             }
         }

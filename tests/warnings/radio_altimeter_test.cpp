@@ -305,6 +305,61 @@ TEST(Callouts, MinimumsJustBelowTheDecisionHeight) {
     }
 }
 
+// Sinking faster than a window is wide, the pointer can step over it: the
+// update that finds it passed over calls it, once, as if the height had been
+// seen inside. Steps that are no descent's (a height set anew, the
+// self-test's 2500 ending, the 0 of lost power) call nothing.
+TEST(Callouts, AWindowSteppedOverIsCalledOnce) {
+    struct Step {
+        double      from_ft, to_ft;
+        const char* what;
+        Heard       heard;
+    };
+    const Step steps[] = {
+        {61, 58, "over fifty's 59 and 60", {{kCallout50, 0}}},
+        {51, 48, "over forty's 49 and 50", {{kCallout40, 0}}},
+        {21, 18, "over ten's 19 and 20", {{kCallout10, 0}}},
+        {1000, 996, "over one thousand's 997 to 999", {{kCallout1000, 0}}},
+        {62, 52, "ten feet at once: still a descent", {{kCallout50, 0}}},
+        {62, 51, "eleven feet at once: a height set anew", {}},
+        {58, 55, "below the window already", {}},
+        {64, 61, "above it still", {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        WarningsBench bench;
+        bench.heard_at(step.from_ft, kDescending);
+        EXPECT_EQ(bench.heard_at(step.to_ft, kDescending), step.heard);
+        EXPECT_THAT(bench.heard_at(step.to_ft, kDescending), IsEmpty()) << "called on one update only";
+    }
+    // Climbing over a window calls nothing either.
+    WarningsBench bench;
+    bench.heard_at(58, kClimbing);
+    EXPECT_THAT(bench.heard_at(61, kClimbing), IsEmpty());
+}
+
+TEST(Callouts, NoWindowIsPassedOverByTheSelfTestOrALossOfPower) {
+    {
+        // At 2495 ft, just below twenty-five hundred's window, the test's
+        // 2500 gives way to 2495 again: no step of the aircraft's.
+        WarningsBench bench;
+        bench.heard_at(2495, kDescending);
+        bench.press_self_test();
+        bench.panel.frame(25);
+        EXPECT_EQ(bench.altitude_shown(), 2495);
+        EXPECT_THAT(bench.panel.take_sounds(), IsEmpty());
+    }
+    {
+        // Power lost at 22 ft: the pointer falls to 0 without calling ten.
+        WarningsBench bench;
+        bench.heard_at(22, kDescending);
+        bench.power(false);
+        bench.panel.frame(3);
+        EXPECT_EQ(bench.altitude_shown(), 0);
+        EXPECT_THAT(bench.panel.take_sounds(), IsEmpty());
+    }
+}
+
 TEST(Callouts, LoadOnConnectAndFreeOnDisconnectInOrder) {
     const std::string order[] = {kCallout2500, kCallout1000, kCallout500, kCallout100, kCallout50,
                                  kCallout40,   kCallout30,   kCallout20,  kCallout10,  kCalloutMinimums};
