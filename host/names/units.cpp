@@ -410,4 +410,21 @@ std::string pilot_text(uint32_t variable, double value) {
     return text;
 }
 
+std::string pilot_value(uint32_t variable, double value) {
+    const Measure measure = measure_of(variable);
+    char text[48];
+    if (measure == Measure::bcd_code) {
+        std::snprintf(text, sizeof text, "0x%X", unpacked(value));
+        return text;
+    }
+    if (is_bcd(measure)) return pilot_text(variable, value);
+    const MeasureRow& row = row_of(measure);
+    std::snprintf(text, sizeof text, "%.6g", row.reads(value));
+    // The first unit listed for the quantity is its own.
+    for (const Unit& unit : kUnits)
+        if (row.quantity != Quantity::none && unit.quantity == row.quantity)
+            return std::string(text) + " " + unit.symbol;
+    return text;
+}
+
 }  // namespace vorlan::names

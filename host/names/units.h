@@ -67,4 +67,10 @@ std::optional<double> parse_tolerance(uint32_t variable, std::string_view text, 
 // beside it ("250 kt", "-800 ft/min", "121.50 MHz"), or "" for a plain one.
 std::string pilot_text(uint32_t variable, double value);
 
+// The simulator's value of the variable as a pilot writes it, to six
+// figures: with the unit of what it measures ("250 kt", "12345 ft", "90
+// deg", "121.50 MHz"), or a plain number for a plain variable; parse_value
+// takes it back.
+std::string pilot_value(uint32_t variable, double value);
+
 }  // namespace vorlan::names

@@ -20,7 +20,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr uint32_t VAR_ON_GROUND = 0x3C;
 
-// The variables the side panel shows and lets a person change.
+// The variables the side panel shows first, those that matter to anyone
+// flying; every other variable the gauges read follows them.
 constexpr const char* SIDE_PANEL_VARIABLES[] = {
     "on_ground",       "battery_master",  "engine1_running",    "engine2_running", "engine3_running",
     "engine4_running", "engine1_n2",      "engine2_n2",         "engine3_n2",      "engine4_n2",
@@ -105,6 +106,7 @@ LivePanel::LivePanel(const LiveOptions& options, EventHub& hub, CommandQueue& qu
     for (const auto& [id, value] : options.sets) panel_->sim().set_by_hand(id, value);
     for (const auto& [id, value] : options.holds) panel_->sim().hold(id, value);
     if (!options.sound_folder.empty()) panel_->set_sound_folder(options.sound_folder);
+    panel_->note_variables_read(true);  // the side panel lists every variable the gauges read
     panel_->start();
     show(*panel_, windows_, true);
 }
@@ -178,13 +180,31 @@ json LivePanel::layout() const {
 }
 
 json LivePanel::variables() const {
-    json list = json::array();
-    for (const char* name : SIDE_PANEL_VARIABLES) {
-        const names::Named* named = names::variable(name);
-        if (!named) continue;
-        list.push_back({{"name", named->name}, {"id", hex(named->id)}, {"unit", named->note},
-                        {"takes", names::units_taken(named->measure)}, {"value", shown_->panel.sim().get(named->id)}});
+    const Sim&            sim = shown_->panel.sim();
+    std::vector<uint32_t> first;
+    for (const char* name : SIDE_PANEL_VARIABLES)
+        if (const names::Named* named = names::variable(name)) first.push_back(named->id);
+    std::vector<std::pair<std::string, uint32_t>> read;  // by name
+    for (const uint32_t id : shown_->panel.variables_read()) {
+        if (id == VAR_TICK || std::find(first.begin(), first.end(), id) != first.end()) continue;
+        const names::Named* named = names::variable(id);
+        read.emplace_back(named ? named->name : hex(id), id);
     }
+    std::sort(read.begin(), read.end());
+    json       list  = json::array();
+    const auto entry = [&](uint32_t id) {
+        const names::Named* named = names::variable(id);
+        const double        value = sim.get(id);
+        list.push_back({{"name", named ? named->name : hex(id)},
+                        {"id", hex(id)},
+                        {"unit", named ? named->note : "a variable the vocabulary has no name for"},
+                        {"takes", names::units_taken(names::measure_of(id))},
+                        {"value", std::isfinite(value) ? json(value) : json(nullptr)},
+                        {"shown", names::pilot_value(id, value)},
+                        {"held", sim.held(id)}});
+    };
+    for (const uint32_t id : first) entry(id);
+    for (const auto& [name, id] : read) entry(id);
     return list;
 }
 
@@ -197,7 +217,8 @@ json LivePanel::lamps_lit() const {
 
 json LivePanel::status() const {
     return {{"tick", shown_->panel.sim().ticks()}, {"paused", paused_}, {"speed", speed_}, {"flying", flying_},
-            {"held", shown_->held ? json(*shown_->held) : json(nullptr)}};
+            {"held", shown_->held ? json(*shown_->held) : json(nullptr)},
+            {"holds", shown_->panel.sim().holds().all().size()}};
 }
 
 // What the ticks since the last look brought: key events and sound calls.
@@ -315,6 +336,7 @@ void LivePanel::run_flight(const std::filesystem::path& file) {
     scenario::RunOptions run;
     run.module       = options_.module;
     run.before_start = [&](Panel& panel) {
+        panel.note_variables_read(true);
         if (!options_.sound_folder.empty()) panel.set_sound_folder(options_.sound_folder);
     };
     int frames_this_turn = 0;
@@ -408,19 +430,36 @@ Reply LivePanel::set_variable(const json& request) {
     if (flying_) return refuse(409, "a scenario is flying the panel: its variables are its own until it ends");
     if (!request.contains("variable") || !request["variable"].is_string())
         return refuse(400, "a variable request names the variable (battery_master, 0x16C)");
-    const bool written = request.contains("value") && request["value"].is_string();
-    if (!written &&
-        (!request.contains("value") || !request["value"].is_number() || !std::isfinite(request["value"].get<double>())))
+    const json* hold = request.contains("hold") ? &request["hold"] : nullptr;
+    if (hold && !hold->is_boolean())
+        return refuse(400, "hold is true (the variable held at its value against the stand-in's models) or false (let go)");
+    const bool given   = request.contains("value");
+    const bool written = given && request["value"].is_string();
+    if ((given || !hold) && !written &&
+        (!given || !request["value"].is_number() || !std::isfinite(request["value"].get<double>())))
         return refuse(400, "a variable request gives its value as a finite number, or as text with a unit (\"250kt\")");
     std::string                   why;
     const std::optional<uint32_t> id = names::parse_variable(request["variable"].get<std::string>(), why);
     if (!id) return refuse(404, why);
     if (*id == VAR_TICK) return refuse(400, "the tick counter is the host's to advance");
-    std::optional<double> value = written ? names::parse_value(*id, request["value"].get<std::string>(), why)
-                                          : std::optional<double>(request["value"].get<double>());
-    if (!value) return refuse(400, why);
-    shown_->panel.sim().set_by_hand(*id, *value);
-    return {200, json_text(json{{"variable", names::variable_text(*id)}, {"value", *value}})};
+    std::optional<double> value;
+    if (given) {
+        value = written ? names::parse_value(*id, request["value"].get<std::string>(), why)
+                        : std::optional<double>(request["value"].get<double>());
+        if (!value) return refuse(400, why);
+    }
+    Sim& sim = shown_->panel.sim();
+    if (hold && !*hold && !sim.held(*id))
+        return refuse(409, names::variable_text(*id) + " is not held: there is nothing to let go");
+    if (hold && *hold) {
+        sim.hold(*id, value.value_or(sim.get(*id)));
+    } else if (hold) {
+        sim.release(*id);
+        if (value) sim.set_by_hand(*id, *value);
+    } else {
+        sim.set_by_hand(*id, *value);
+    }
+    return {200, json_text(json{{"variable", names::variable_text(*id)}, {"value", sim.get(*id)}, {"held", sim.held(*id)}})};
 }
 
 Reply LivePanel::pause(const json& request) {

@@ -56,7 +56,7 @@ class LivePanel {
     // each refuses what it cannot take and then changes nothing.
     Reply greet(EventHub::Listener listener);          // everything a new page needs
     Reply mouse(const nlohmann::json& request);        // {"action": "press"|"move"|"release", "gauge", "x", "y"}
-    Reply set_variable(const nlohmann::json& request); // {"variable": NAME or ID, "value": NUMBER}
+    Reply set_variable(const nlohmann::json& request); // {"variable": NAME or ID, "value": NUMBER or TEXT, "hold": BOOL}
     Reply pause(const nlohmann::json& request);        // {"paused": BOOL}
     Reply speed(const nlohmann::json& request);        // {"speed": 1|4|16}
     Reply step();                                      // one tick, while paused

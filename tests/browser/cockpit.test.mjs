@@ -12,7 +12,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import path from "node:path";
 import * as harness from "./harness.mjs";
-import { checkout, onScreen, pixelsOf, state, until } from "./harness.mjs";
+import { checkout, gauge, onScreen, pixelsOf, state, until } from "./harness.mjs";
 
 const cockpit = path.join(checkout, "panels", "cockpit.cfg");
 let browser;
@@ -52,3 +52,40 @@ for (const viewport of [{ width: 800, height: 600 }, { width: 2560, height: 1440
     await until("the lamp in the picture", async () => JSON.stringify(await pixelsOf(page, "EMERWARN")) !== JSON.stringify(dark));
   });
 }
+
+test("a heading typed with its unit turns the HSI's compass card", async (t) => {
+  const { base, page } = await harness.flyOwnPanel(t, browser, ["--panel", cockpit]);
+  await page.fill("#variable-search", "heading");
+  const field = page.locator('input[name="heading"]');
+  assert.equal(await field.isVisible(), true);
+  assert.equal(await page.locator('tr[data-name="battery_master"]').isVisible(), false, "the search leaves the others out");
+  const card = async () => (await gauge(base, "HSI")).elements[1].value;  // element 2, the compass card
+  assert.equal(await card(), 0);
+  const before = await pixelsOf(page, "HSI");
+  await field.fill("90 deg");
+  await field.press("Enter");
+  await until("the compass card turned", async () => (await card()) === 90);
+  await until("the HSI drawn turned", async () => JSON.stringify(await pixelsOf(page, "HSI")) !== JSON.stringify(before));
+  await until("the field showing the heading", async () => (await field.inputValue()) === "90 deg");
+});
+
+test("a held variable stays where it is held while the stand-in would move it, and goes on when let go", async (t) => {
+  const { base, page } = await harness.flyOwnPanel(t, browser, ["--panel", cockpit]);
+  const variable = async (name) => (await state(base)).variables.find((v) => v.name === name);
+  await page.fill("#variable-search", "flap");
+  await page.check('input[name="hold flap_position"]');
+  await until("the flaps held", async () => (await variable("flap_position")).held);
+  await until("the page to tell of it", async () =>
+    (await page.locator("#model").textContent()).includes("1 variable held") &&
+    (await page.locator('tr[data-name="flap_position"]').evaluate((row) => row.classList.contains("held"))));
+  // The handle down: the stand-in's flaps would follow it.
+  await page.fill('input[name="flap_handle"]', "16383");
+  await page.press('input[name="flap_handle"]', "Enter");
+  await until("the handle down", async () => (await variable("flap_handle")).value === 16383);
+  const tick = (await state(base)).tick;
+  await until("two seconds of ticks", async () => (await state(base)).tick > tick + 36);
+  assert.equal((await variable("flap_position")).value, 0);
+  await page.uncheck('input[name="hold flap_position"]');
+  await until("the flaps following their handle", async () => (await variable("flap_position")).value > 0);
+  assert.equal((await page.locator("#model").textContent()).includes("held"), false);
+});

@@ -130,6 +130,41 @@ TEST(Units, AUnitThatDoesNotFitIsRefusedNamingBoth) {
     }
 }
 
+// What the live page shows of every variable, a pilot's value with its
+// unit, is a value the variable takes back: as it was, to the figures shown,
+// and shown again the same.
+TEST(Units, EveryVariableTakesBackTheValueShownForIt) {
+    const struct Shown {
+        const char* variable;
+        const char* written;
+        const char* shown;
+    } shown[] = {
+        {"indicated_airspeed", "250kt",       "250 kt"},
+        {"heading",            "90",          "90 deg"},
+        {"vertical_speed",     "-800fpm",     "-800 fpm"},
+        {"radio_height",       "500ft",       "500 ft"},
+        {"com1_frequency",     "121.50MHz",   "121.50 MHz"},
+        {"battery_master",     "1",           "1"},
+    };
+    for (const Shown& c : shown) EXPECT_EQ(names::pilot_value(id_of(c.variable), value_of(c.variable, c.written)), c.shown);
+
+    for (const names::Named& variable : names::all_variables()) {
+        const names::Measure measure = variable.measure;
+        const bool           bcd = measure == names::Measure::bcd_mhz || measure == names::Measure::bcd_khz ||
+                         measure == names::Measure::bcd_code;
+        for (const double value : bcd ? std::vector<double>{Sim::bcd_value(0x2150), Sim::bcd_value(0x350)}
+                                      : std::vector<double>{0, 1, -3.5, 1013.25, 16383, 123456})
+        {
+            const std::string           text = names::pilot_value(variable.id, value);
+            std::string                 why;
+            const std::optional<double> back = names::parse_value(variable.id, text, why);
+            ASSERT_TRUE(back) << variable.name << " shown as '" << text << "': " << why;
+            EXPECT_NEAR(*back, value, 1e-3 * std::max(1.0, std::abs(value))) << variable.name << " shown as '" << text << "'";
+            EXPECT_EQ(names::pilot_value(variable.id, *back), text) << variable.name;
+        }
+    }
+}
+
 TEST(Units, NamesTellTheUnitsEachVariableTakes) {
     const struct Case {
         const char* word;

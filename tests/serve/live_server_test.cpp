@@ -256,6 +256,35 @@ TEST_F(LiveServer, AValueWithAPilotsUnitGoesInInTheSimulatorsUnits) {
     EXPECT_EQ(element("ASI", 4), 350);  // the maximum-speed pointer
 }
 
+// Held from the page, a variable stays against the stand-in's models (an
+// engine not running spools down) until it is let go; held without a value
+// it stays where it is, and a value given to a held variable holds it there.
+TEST_F(LiveServer, AVariableHeldFromThePageStaysUntilLetGo) {
+    const auto shown = [&](const char* name) {
+        const json state = get("/api/state");
+        for (const json& variable : state["variables"])
+            if (variable["name"] == name) return variable;
+        ADD_FAILURE() << name << " is not among the variables shown";
+        return json();
+    };
+    ASSERT_EQ(post("/api/variable", {{"variable", "engine3_n2"}, {"value", "40%"}}).status, 200);
+    ASSERT_EQ(post("/api/variable", {{"variable", "engine3_n2"}, {"hold", true}}).status, 200);
+    ticks(36);
+    EXPECT_EQ(shown("engine3_n2")["value"], 40);
+    EXPECT_EQ(shown("engine3_n2")["shown"], "40 %");
+    EXPECT_EQ(shown("engine3_n2")["held"], true);
+    EXPECT_EQ(get("/api/state")["holds"], 1);
+    ASSERT_EQ(post("/api/variable", {{"variable", "engine3_n2"}, {"value", 30}}).status, 200);
+    ticks(36);
+    EXPECT_EQ(shown("engine3_n2")["value"], 30);
+    const Answer let_go = post("/api/variable", {{"variable", "engine3_n2"}, {"hold", false}});
+    ASSERT_EQ(let_go.status, 200) << let_go.body.dump();
+    EXPECT_EQ(let_go.body["held"], false);
+    ticks(18);
+    EXPECT_LT(shown("engine3_n2")["value"].get<double>(), 30);
+    EXPECT_EQ(get("/api/state")["holds"], 0);
+}
+
 TEST_F(LiveServer, BadRequestsAreRefusedWithAMessageAndChangeNothing) {
     struct Case {
         const char* what;
@@ -282,6 +311,10 @@ TEST_F(LiveServer, BadRequestsAreRefusedWithAMessageAndChangeNothing) {
         {"a unit that is not its", "/api/variable", R"({"variable":"battery_master","value":"250kt"})", "application/json", 400, "does not fit battery_master"},
         {"a value out of range",   "/api/variable", R"({"variable":"battery_master","value":1e999})", "application/json", 400, "no JSON object"},
         {"the tick counter",       "/api/variable", R"({"variable":"0x1","value":5})", "application/json", 400, "tick counter"},
+        {"hold not a boolean",     "/api/variable", R"({"variable":"battery_master","hold":"yes"})", "application/json", 400, "hold is true"},
+        {"a hold at a word",       "/api/variable", R"({"variable":"battery_master","hold":true,"value":"on"})", "application/json", 400, "'on' is not a decimal number"},
+        {"a hold of nothing named", "/api/variable", R"({"hold":true})", "application/json", 400, "names the variable"},
+        {"a let-go of what is not held", "/api/variable", R"({"variable":"battery_master","hold":false})", "application/json", 409, "battery_master is not held"},
         {"a speed not offered",    "/api/speed",    R"({"speed":3})", "application/json", 400, "1, 4 or 16"},
         {"paused not a boolean",   "/api/pause",    R"({"paused":"no"})", "application/json", 400, "true or false"},
         {"a missing scenario",     "/api/scenario", R"({"path":"no-such.scn"})", "application/json", 404, "no-such.scn"},

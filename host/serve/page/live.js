@@ -370,33 +370,73 @@ function showStatus(status) {
   $("stop-flight").disabled = !status.flying;
   for (const button of document.querySelectorAll("[data-speed]"))
     button.classList.toggle("chosen", Number(button.dataset.speed) === status.speed);
+  const model = status.paused ? "the stand-in's models paused" : "the stand-in's models running";
+  $("model").textContent = "\u2014 " + model + (status.holds ? ", " + status.holds + (status.holds === 1 ? " variable" : " variables") + " held" : "");
+  $("model").classList.toggle("held", status.holds > 0);
 }
+
+// The variables the gauges read, each in the pilot's unit where it has one:
+// a value typed goes in at once (a number alone is in the simulator's own
+// units, or one with a unit: 250kt, 90deg); Hold pins the variable against
+// the stand-in's models, as --hold does, until let go.
+function variableRow(v) {
+  const row = $("variables").insertRow();
+  row.dataset.name = v.name;
+  row.title = v.id + ": " + v.unit + (v.takes ? "; takes " + v.takes + " or a plain number" : "");
+  const name = row.insertCell();
+  name.className = "name";
+  name.textContent = v.name;
+  const input = document.createElement("input");
+  input.name = v.name;
+  input.addEventListener("change", async () => {
+    const text = input.value.trim();
+    if (text === "") return say(v.name + " takes a number, or one with a unit (250kt)");
+    const value = Number(text);
+    const { ok } = await post("/api/variable", { variable: v.name, value: Number.isFinite(value) ? value : text });
+    input.classList.toggle("refused", !ok);
+    if (ok) input.blur();
+  });
+  const value = row.insertCell();
+  value.className = "value";
+  value.append(input);
+  const hold = document.createElement("input");
+  hold.type = "checkbox";
+  hold.name = "hold " + v.name;
+  hold.title = "Hold " + v.name + " where it is, whatever the stand-in's models would make of it";
+  hold.addEventListener("change", () => post("/api/variable", { variable: v.name, hold: hold.checked }));
+  const label = document.createElement("label");
+  label.append(hold, " hold");
+  const held = row.insertCell();
+  held.className = "unit";
+  held.append(label);
+  return row;
+}
+
+function filterVariables() {
+  const words = $("variable-search").value.toLowerCase().split(/\s+/).filter(Boolean);
+  for (const row of $("variables").rows) {
+    const text = (row.dataset.name + " " + row.title).toLowerCase();
+    row.hidden = !words.every((word) => text.includes(word));
+  }
+}
+$("variable-search").addEventListener("input", filterVariables);
 
 function showVariables(variables) {
   live.variables = variables;
   const table = $("variables");
+  let added = false;
   for (const v of variables) {
-    let row = table.querySelector(`tr[data-name="${v.name}"]`);
+    let row = table.querySelector(`tr[data-name="${CSS.escape(v.name)}"]`);
     if (!row) {
-      row = table.insertRow();
-      row.dataset.name = v.name;
-      row.title = v.id + ": " + v.unit + (v.takes ? "; also takes " + v.takes : "");
-      row.insertCell().textContent = v.name;
-      const input = document.createElement("input");
-      input.name = v.name;
-      input.addEventListener("change", async () => {
-        const text = input.value.trim();
-        if (text === "") return say(v.name + " takes a number, or one with a unit (250kt)");
-        const value = Number(text);
-        const { ok } = await post("/api/variable", { variable: v.name, value: Number.isFinite(value) ? value : text });
-        input.classList.toggle("refused", !ok);
-        if (ok) input.blur();
-      });
-      row.insertCell().append(input);
+      row = variableRow(v);
+      added = true;
     }
-    const input = row.querySelector("input");
-    if (document.activeElement !== input) input.value = String(Math.round(v.value * 1000) / 1000);
+    const input = row.querySelector("input[name]:not([type])");
+    if (document.activeElement !== input) input.value = v.shown;
+    row.querySelector("input[type=checkbox]").checked = v.held;
+    row.classList.toggle("held", v.held);
   }
+  if (added) filterVariables();
 }
 
 // ---------------------------------------------------------------- sound
