@@ -9,10 +9,11 @@
 #                  art and the sound pack (and the libraries its configure
 #                  looks for: GoogleTest, Google Benchmark)
 #     native       the native suite: the native build, its tests, the
-#                  browser tests (Chromium, Node.js, npm, playwright-core)
-#                  and the sound tests' listener (pocketsphinx)
+#                  browser tests (Chromium, Node.js, npm, playwright-core),
+#                  the sound tests' listener (pocketsphinx) and the
+#                  read-back tests' reader (tesseract)
 #     sanitize     the sanitize suite: the native build and its tests, with
-#                  the listener
+#                  the listener and the reader
 #     win32        the Windows suite: mingw-w64 and wine, the native build
 #                  of the art that the Windows module carries, and zip for
 #                  the install bundle (make dist)
@@ -44,6 +45,9 @@ cd "$(dirname "$0")/.."
 #   listener     the sound tests' independent listener: Debian's speech
 #                recogniser and its US-English model, which must hear each
 #                spoken file of the sound pack as its own words
+#   reader       the read-back tests' independent reader of the pictures:
+#                Debian's OCR engine and its English data, which must read
+#                on the rendered gauges the figures they were set to show
 #   mingw        the 32-bit Windows compiler and wine, to run what it builds
 #   bundle       zip, which packs the install bundle
 #   clang        clang 19 with libFuzzer and the sanitizers' runtimes, and
@@ -57,6 +61,7 @@ declare -A GROUP=(
   [benchmark]="libbenchmark-dev"
   [browser]="chromium nodejs"
   [listener]="pocketsphinx pocketsphinx-en-us"
+  [reader]="tesseract-ocr tesseract-ocr-eng"
   [mingw]="g++-mingw-w64-i686-posix binutils-mingw-w64-i686 wine wine32:i386"
   [bundle]="zip"
   [clang]="clang-19 libclang-rt-19-dev llvm-19"
@@ -64,8 +69,8 @@ declare -A GROUP=(
 groups_of() {
   case $1 in
     demo)              echo build libs gtest benchmark ;;
-    native)            echo build libs gtest benchmark browser listener ;;
-    sanitize)          echo build libs gtest benchmark listener ;;
+    native)            echo build libs gtest benchmark browser listener reader ;;
+    sanitize)          echo build libs gtest benchmark listener reader ;;
     win32)             echo build libs gtest mingw bundle ;;
     fuzz | fuzz-replay) echo build libs gtest clang ;;
     *) return 1 ;;

@@ -111,6 +111,7 @@ struct Face {
     double      knob = 0;          // knobs: the radius in pixels (0: as the image allows)
     double      legend_gap = 8;    // knobs: from the knob's rim to its legends
     bool        numerals_outside = false;  // dials: the numerals outside the ticks, where a bug rides inside them
+    double      numeral = 0;       // dials: the numerals' size in pixels (0: as the dial's size allows)
     double      travel_from = 0;   // sliders: the range of the value that moves them, as the
     double      travel_to   = 0;   // simulator gives it (equal: not known)
     std::span<const Scale> scales = {};

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <numbers>
+#include <set>
 #include <sstream>
 
 #include "host/cli/commands.h"
@@ -321,6 +322,61 @@ std::vector<std::string> legend_faults(const GaugeRecords& gauge, const Bitmaps&
     return faults;
 }
 
+// A counter's figures must not lie under a needle's hub: the needle turns,
+// the hub stays.
+std::vector<std::string> drum_faults(const GaugeRecords& gauge, const Bitmaps& bitmaps) {
+    std::vector<std::string> faults;
+    const ElementRecord&     root = gauge.elements.front();
+    const Bitmap*            back = bitmaps(root.bitmap_id);
+    if (!back) return {"no background bitmap"};
+    for (const ElementRecord& needle : gauge.elements) {
+        if (needle.kind != KIND_NEEDLE) continue;
+        const Mask cover = cover_of(gauge, needle, bitmaps, back->width, back->height);
+        for (const ElementRecord& drum : gauge.elements) {
+            const Bitmap* window = bitmaps(drum.bitmap_id + 1);
+            if (drum.kind != KIND_MOVING_IMAGE || drum.number > needle.number || !window) continue;
+            int hidden = 0;
+            for (int32_t y = 0; y < window->height; ++y)
+                for (int32_t x = 0; x < window->width; ++x)
+                    hidden += opaque(*window, x, y) && cover.at(drum.x - root.x + x, drum.y - root.y + y);
+            if (hidden >= 3)
+                faults.push_back(format("drum %d lies under the hub of needle %d: %d pixels of its window", drum.number, needle.number, hidden));
+        }
+    }
+    return faults;
+}
+
+// A lamp dark shows its legend dim: the background it is lit over (a lamp's
+// housing, a panel's plate) carries the lamp's legend beneath it, unless
+// the background is the dark face of lamps of other legends too (one bitmap
+// cannot say two legends).
+std::vector<std::string> dark_lamp_faults(const std::vector<GaugeRecords>& gauges, const std::multimap<std::string, Lettering>& layout) {
+    std::map<uint32_t, std::set<std::string>> legends_over;  // housing: the legends of the lamps lit over it
+    struct Lamp {
+        std::string gauge;
+        uint32_t    housing, lamp;
+        std::string legend;
+    };
+    std::vector<Lamp> lamps;
+    for (const GaugeRecords& gauge : gauges) {
+        const ElementRecord& root = gauge.elements.front();
+        for (const ElementRecord& e : gauge.elements) {
+            const faces::IconFace icon = faces::icon_face(e.bitmap_id);
+            if (e.kind != KIND_ICON || e.bitmap_count != 1 || !faces::is_lamp(icon, 1)) continue;
+            legends_over[root.bitmap_id].insert(icon.face->text);
+            lamps.push_back({gauge.name, root.bitmap_id, e.bitmap_id, icon.face->text});
+        }
+    }
+    std::vector<std::string> faults;
+    for (const Lamp& l : lamps) {
+        if (legends_over[l.housing].size() > 1) continue;
+        const auto [from, to] = layout.equal_range(std::to_string(l.housing));
+        if (std::none_of(from, to, [&](const auto& row) { return row.second.text == l.legend && row.second.under == l.lamp; }))
+            faults.push_back(format("%s: the lamp %u dark shows no \"%s\" on %u", l.gauge.c_str(), l.lamp, l.legend.c_str(), l.housing));
+    }
+    return faults;
+}
+
 // ---------------------------------------------------------------- dials
 
 // The number a numeral prints, if it is one (a minus sign or a hyphen
@@ -369,7 +425,7 @@ std::vector<std::string> dial_faults(const GaugeRecords& gauge, const Bitmaps& b
             const double points = wrap_degrees(needle_degrees(needle->table, l.value));
             const double seen   = bearing(needle->x, needle->y, cx, cy);
             const double off    = std::hypot(cx - needle->x, cy - needle->y) * std::sin(std::abs(wrap_degrees(seen - points)) * std::numbers::pi / 180);
-            if (off > 2.5)
+            if (off > 1.5)
                 faults.push_back(format("\"%s\" on %u stands %.1f pixels off where the needle points for %g", l.text.c_str(), e.bitmap_id,
                                         off, l.value));
             if (const std::optional<double> number = printed(l.text))
@@ -401,6 +457,12 @@ std::vector<std::string> dial_faults(const GaugeRecords& gauge, const Bitmaps& b
                 for (double v : values) seq += (seq.empty() ? "" : " ") + format("%g", v);
                 faults.push_back(format("the numerals on %u for needle %u read %s along the dial", e.bitmap_id, needle_id, seq.c_str()));
             }
+            // Numbered all along: no stretch of a dial without a numeral wider
+            // than a quarter turn and a little.
+            for (size_t i = 1; i < numbers.size(); ++i)
+                if (numbers[i].first - numbers[i - 1].first > 100)
+                    faults.push_back(format("the dial on %u has no numeral from %g to %g (%.0f degrees)", e.bitmap_id, numbers[i - 1].second,
+                                            numbers[i].second, numbers[i].first - numbers[i - 1].first));
         }
     }
     (void)root;
@@ -504,10 +566,35 @@ TEST(Art, EveryIconsImagesTellItsStatesApart) {
     for (const GaugeRecords& gauge : art.gauges) EXPECT_THAT(icon_faults(gauge, art.bitmaps()), IsEmpty()) << gauge.name;
 }
 
+// A title the art found no room for is a fault, not a silence: every one
+// the faces give a dial stands on it.
+std::vector<std::string> missing_titles(const std::multimap<std::string, Lettering>& layout) {
+    std::vector<std::string> faults;
+    for (uint32_t id = 0; id < 20000; ++id) {
+        const faces::Face* face = faces::face_of(id);
+        if (!face || face->look != faces::Look::Dial || !*face->text) continue;
+        std::stringstream items(face->text);
+        for (std::string item; std::getline(items, item, '|');) {
+            const std::string title = item.substr(0, item.find('@'));
+            const auto [from, to]   = layout.equal_range(std::to_string(id));
+            if (std::none_of(from, to, [&](const auto& row) { return row.second.text == title; }))
+                faults.push_back(format("dial %u has no \"%s\"", id, title.c_str()));
+        }
+    }
+    return faults;
+}
+
 TEST(Art, EveryLegendLiesInItsBitmapClearOfTheOthersAndOfWhatIsDrawnOverIt) {
     Art art;
     for (const GaugeRecords& gauge : art.gauges)
         EXPECT_THAT(legend_faults(gauge, art.bitmaps(), art.layout), IsEmpty()) << gauge.name;
+    EXPECT_THAT(missing_titles(art.layout), IsEmpty());
+}
+
+TEST(Art, NoCounterLiesUnderANeedlesHubAndEveryLampDarkShowsItsLegend) {
+    Art art;
+    for (const GaugeRecords& gauge : art.gauges) EXPECT_THAT(drum_faults(gauge, art.bitmaps()), IsEmpty()) << gauge.name;
+    EXPECT_THAT(dark_lamp_faults(art.gauges, art.layout), IsEmpty());
 }
 
 TEST(Art, EveryNumeralStandsWhereItsNeedlePointsForItInTheDialsOrder) {
@@ -618,6 +705,29 @@ TEST(ArtRules, ALegendUnderAKnobADrumWindowOrAHubIsAFault) {
     }
 }
 
+TEST(ArtRules, ACounterUnderAHubAndALampDarkWithoutItsLegendAreFaults) {
+    Fixture f;
+    f.add_bitmap(20, 20, 200, 0x101010), f.add_bitmap(21, 20, 30, 0xFFFFFF);
+    f.add_bitmap(30, 60, 17, KEY_COLOUR);
+    for (int32_t y = 0; y < 17; ++y)
+        for (int32_t x = 0; x < 17; ++x)
+            if (std::hypot(x - 8, y - 8) <= 7) f.drawn[30].pixels[size_t(y * 60 + x)] = 0xFFFFFF;
+    f.add({.kind = KIND_MOVING_IMAGE, .bitmap_id = 20, .bitmap_count = 2, .x = 45, .y = 40});
+    f.add({.kind = KIND_NEEDLE, .bitmap_id = 30, .x = 50, .y = 50, .pivot_x = 8, .pivot_y = 8});
+    EXPECT_THAT(drum_faults(f.gauge, f.bitmaps()), ElementsAre(HasSubstr("drum 2 lies under the hub of needle 3")));
+    f.gauge.elements[2].x = 90;  // the needle turns clear of the drum
+    EXPECT_THAT(drum_faults(f.gauge, f.bitmaps()), IsEmpty());
+
+    // Bitmap 17251 is the ground power lamp, lettered EXT PWR AVAIL; its
+    // background here is a housing of its own.
+    GaugeRecords lamp{.name = "LAMP", .elements = {{.number = 1, .kind = KIND_STATIC_IMAGE, .bitmap_id = 1},
+                                                   {.number = 2, .kind = KIND_ICON, .bitmap_id = 17251}}};
+    std::multimap<std::string, Lettering> layout;
+    EXPECT_THAT(dark_lamp_faults({lamp}, layout), ElementsAre(HasSubstr("the lamp 17251 dark shows no \"EXT PWR\nAVAIL\" on 1")));
+    layout.emplace("1", Lettering{"1", "legend", {2, 2, 30, 20}, 0, 0, 17251, "EXT PWR\nAVAIL"});
+    EXPECT_THAT(dark_lamp_faults({lamp}, layout), IsEmpty());
+}
+
 TEST(ArtRules, ALegendInTheSweepOfABugAtTheRimIsAFault) {
     Fixture f;
     f.add_bitmap(30, 10, 9, 0xFF8000);  // a bug 40 to 50 pixels out
@@ -656,6 +766,16 @@ TEST(ArtRules, NumeralsOffTheirNeedlesPointsOrOutOfOrderAreFaults) {
 
     f.layout.clear();
     numeral(0, "\u221210"), numeral(10, "10"), numeral(20, "30"), numeral(30, "50");
+    EXPECT_THAT(dial_faults(f.gauge, f.bitmaps(), f.layout), IsEmpty());
+
+    // On a dial of three quarters of a turn, numerals at its ends alone.
+    f.gauge.elements[2].table = {{.x = 50, .y = 10, .value = 0, .degrees = 0, .dial_degrees = 0},
+                                 {.x = 10, .y = 50, .value = 30, .degrees = -90, .dial_degrees = 270}};
+    needle.table = f.gauge.elements[2].table;
+    f.layout.clear();
+    numeral(0, "0"), numeral(30, "30");
+    EXPECT_THAT(dial_faults(f.gauge, f.bitmaps(), f.layout), ElementsAre(HasSubstr("has no numeral from 0 to 30 (270 degrees)")));
+    numeral(10, "10"), numeral(20, "20");
     EXPECT_THAT(dial_faults(f.gauge, f.bitmaps(), f.layout), IsEmpty());
 }
 

@@ -636,7 +636,9 @@ void draw_dial(Canvas& c, bool root) {
                           .box = {d.centre.x - radius, d.centre.y - radius, d.centre.x + radius, d.centre.y + radius},
                           .needle = d.needle->bitmap_id});
         }
-        const double numeral    = d.main ? std::clamp(d.outer / 8.5, 9.0, 16.0) : std::clamp(d.outer / 5, 6.0, 8.0);
+        const double numeral    = p.face.numeral > 0 ? p.face.numeral
+                                  : d.main           ? std::clamp(d.outer / 8.5, 9.0, 16.0)
+                                                     : std::clamp(d.outer / 5, 6.0, 8.0);
         const double tick_limit = d.main ? radius - 2 : 1e9;
         // Numerals stand inside the ring the bugs of this dial sweep.
         const double limit = bug_ring(c.plan, p, d) - 3;
@@ -671,15 +673,15 @@ void draw_dial(Canvas& c, bool root) {
             double       at   = outside ? r + 3 + half : std::min(r - numeral * 0.9 - 4, limit - half);
             for (int tries = 0; tries < 3; ++tries) {
                 const Point2 place = polar_point(d.centre, a, at);
-                const Box    box{place.x - e.width / 2 - 1, place.y - e.height / 2 - 1, place.x + e.width / 2 + 1, place.y + e.height / 2 + 1};
-                if (std::none_of(numerals.begin(), numerals.end(), [&](const Box& b) { return overlaps(box, b); })) break;
-                at -= e.height + 1;
+                const Box    box{place.x - e.width / 2 + 0.5, place.y - e.height / 2 + 0.5, place.x + e.width / 2 - 0.5, place.y + e.height / 2 - 0.5};
+                if (std::none_of(numerals.begin(), numerals.end(), [&](const Box& b) { return overlaps(box, b, -0.5); })) break;
+                at -= e.height + 3;
             }
             const Point2 place = polar_point(d.centre, a, at);
             numerals.push_back(letter(c, mark.text, place.x, place.y, size, ink,
                                       {.kind = Lettering::Kind::numeral, .needle = d.needle->bitmap_id, .value = mark.value}));
         }
-        if (n == 0 && d.main) {
+        if (n == 0) {
             // Titles below and above the hub, where no counter window lies:
             // the first title below, the others where there is room.
             const std::vector<Box> windows = drum_windows(c.plan, p);
@@ -697,7 +699,7 @@ void draw_dial(Canvas& c, bool root) {
                     const double y = d.centre.y + d.outer * f;
                     const Box    box{d.centre.x - e.width / 2, y - e.height / 2, d.centre.x + e.width / 2, y + e.height / 2};
                     const bool   clear = std::none_of(windows.begin(), windows.end(), [&](const Box& b) { return overlaps(box, b, 3); }) &&
-                                       std::none_of(placed.begin(), placed.end(), [&](const Box& b) { return overlaps(box, b, 2); });
+                                       std::none_of(placed.begin(), placed.end(), [&](const Box& b) { return overlaps(box, b, 1); });
                     if (!clear) continue;
                     placed.push_back(letter(c, title, d.centre.x, y, size, ink, {.max_width = d.outer * 1.1}));
                     break;
@@ -899,6 +901,9 @@ void draw_plate(Canvas& c) {
     placed_texts(c, p.face.text, MARK_WHITE);
 }
 
+// Where a decimal point stands beside a drum's figures: on their baseline.
+double point_height(double top, double window_height) { return top + window_height * (0.5 + 0.74 * 0.36) - 2.2; }
+
 // Lettering alone, in the middle of its bitmap; over a gauge's drums, in
 // the widest band the drum windows leave free. Figures alone go on a drum
 // row (the fixed last two of a counter) and stand as the drums' do.
@@ -937,7 +942,8 @@ void draw_window(Canvas& c) {
     double gap = 0, at_x = 0, at_y = 0;
     for (size_t i = 1; i < boxes.size(); ++i) {
         const double g = boxes[i].x0 - boxes[i - 1].x1;
-        if (g > gap + 0.5 && std::abs(boxes[i].y0 - boxes[i - 1].y0) < 4) gap = g, at_x = boxes[i].x0 - g / 2, at_y = boxes[i].y1 - 4;
+        if (g > gap + 0.5 && std::abs(boxes[i].y0 - boxes[i - 1].y0) < 4)
+            gap = g, at_x = boxes[i].x0 - g / 2, at_y = point_height(boxes[i].y0, boxes[i].y1 - boxes[i].y0);
     }
     if (gap >= 4) {
         cairo_arc(cr, at_x, at_y, 2.2, 0, 2 * PI);
@@ -1093,7 +1099,7 @@ void draw_strip(Canvas& c) {
                 break;
             default: text = std::to_string(digit); break;
         }
-        letter(c, text, w / 2, y, size, MARK_WHITE, {.max_width = w - 4, .record = false});
+        letter(c, text, w / 2, y, size, MARK_WHITE, {.max_width = w - 1.5, .record = false});
     }
 }
 
@@ -1220,16 +1226,16 @@ void draw_mach_disc(Canvas& c) {
     cairo_fill(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     if (!airspeed) return;
+    // A mark at each tenth, a shorter one at each half, outside the figures.
     for (int k = 4; k <= 10; ++k) {
         const double mach = k / 10.0, at = mach_disc_bearing(*airspeed, mach);
         colour(cr, MARK_WHITE);
-        tick(cr, {cx, cy}, at, outer - 6 / scale, outer, 2 / scale);
-        for (int m = 1; m < 5 && k < 10; ++m)
-            tick(cr, {cx, cy}, mach_disc_bearing(*airspeed, mach + m * 0.02), outer - 3 / scale, outer, 1 / scale);
+        tick(cr, {cx, cy}, at, outer - 5 / scale, outer, 2 / scale);
+        if (k < 10) tick(cr, {cx, cy}, mach_disc_bearing(*airspeed, mach + 0.05), outer - 3 / scale, outer, 1.5 / scale);
         cairo_save(cr);
         cairo_translate(cr, cx, cy);
         cairo_rotate(cr, at * PI / 180);
-        letter(c, number(mach, 1), 0, -(outer + inner) / 2 - 2 / scale, 10 / scale, MARK_WHITE);
+        letter(c, number(mach, 1), 0, -(outer + inner) / 2 + 1 / scale, 12.5 / scale, MARK_WHITE);
         cairo_restore(cr);
     }
 }
@@ -1648,7 +1654,7 @@ void draw_picture(cairo_t* cr, const Plan& plan, const Picture& p, const Fonts& 
             }
             break;
         case Look::DecimalPoint:
-            cairo_arc(cr, w / 2, h - 3, std::min(w / 2, 2.0), 0, 2 * PI);
+            cairo_arc(cr, w / 2, point_height(0, h), std::min(w / 2, 2.0), 0, 2 * PI);
             colour(cr, MARK_WHITE);
             cairo_fill(cr);
             break;
