@@ -34,6 +34,17 @@ Reply CommandQueue::call(Command command, std::chrono::milliseconds patience) {
     return reply.get();  // taken up: it runs to the end
 }
 
+void CommandQueue::post(Command command) {
+    auto pending     = std::make_shared<Pending>();
+    pending->command = std::move(command);
+    {
+        std::lock_guard lock(mutex_);
+        if (closed_) return;
+        pending_.push_back(std::move(pending));
+    }
+    arrived_.notify_all();
+}
+
 void CommandQueue::run_pending() {
     for (;;) {
         std::shared_ptr<Pending> next;

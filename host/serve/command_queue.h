@@ -35,6 +35,10 @@ class CommandQueue {
     // close, every command is refused unrun.
     Reply call(Command command, std::chrono::milliseconds patience = std::chrono::seconds(10));
 
+    // Hands the command to the host thread and goes on: nobody waits for
+    // its reply. After close it is dropped unrun.
+    void post(Command command);
+
     // On the host thread: runs the commands that wait, in the order given;
     // one that throws is answered 500 with what it threw.
     void run_pending();

@@ -1,16 +1,17 @@
 #include "host/serve/connections.h"
 
+#include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
-#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace vorlan::serve {
@@ -32,13 +33,19 @@ void address_of(socket_t socket, bool peer, std::string& ip, int& port) {
     port = std::atoi(service);
 }
 
+bool readable_now(socket_t socket) {
+    pollfd polled{socket, POLLIN, 0};
+    return ::poll(&polled, 1, 0) > 0;
+}
+
 }  // namespace
 
 // A fixed number of threads; a connection that comes while every one is
-// taken is served at once on the accepting thread, as one turned away.
+// taken is served at once on the thread that hands it over, as one turned
+// away.
 class GuardedServer::Pool : public httplib::TaskQueue {
   public:
-    explicit Pool(size_t threads) {
+    Pool(size_t threads, GuardedServer& server) : server_(server) {
         for (size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
     }
     void enqueue(std::function<void()> job) override {
@@ -56,6 +63,7 @@ class GuardedServer::Pool : public httplib::TaskQueue {
         turning_away = false;
     }
     void shutdown() override {
+        server_.stop_watching();  // nothing more comes from the waiting connections
         {
             std::lock_guard lock(mutex_);
             stopping_ = true;
@@ -81,6 +89,7 @@ class GuardedServer::Pool : public httplib::TaskQueue {
             --busy_;
         }
     }
+    GuardedServer&                    server_;
     std::vector<std::thread>          threads_;
     std::mutex                        mutex_;
     std::condition_variable           arrived_;
@@ -89,9 +98,10 @@ class GuardedServer::Pool : public httplib::TaskQueue {
     bool                              stopping_ = false;
 };
 
-// A connection as httplib reads and writes it: every read and write waits
-// no longer than the server's timeouts, nor past the connection's deadline
-// while it has one.
+// A connection as httplib reads and writes it for one request: every read
+// and write waits no longer than the server's timeouts, nor past the
+// connection's deadline while it has one. Once a handler has taken it over,
+// httplib's answer goes nowhere.
 class GuardedServer::Connection : public httplib::Stream {
   public:
     Connection(socket_t socket, std::chrono::milliseconds request_time, std::chrono::milliseconds timeout)
@@ -101,17 +111,17 @@ class GuardedServer::Connection : public httplib::Stream {
 
     void answering() { deadline_.reset(); }
     void answered() { deadline_ = Clock::now() + request_time_; }
-
-    // Whether a request begins within the time a connection is kept open.
-    bool next_request(std::chrono::milliseconds keep_open) { return wait(POLLIN, keep_open); }
+    void hand_over(std::function<void(socket_t)> take) { take_ = std::move(take); }
+    const std::function<void(socket_t)>& taken() const { return take_; }
 
     bool    is_readable() const override { return wait(POLLIN, timeout_); }
-    bool    is_writable() const override { return wait(POLLOUT, timeout_); }
+    bool    is_writable() const override { return take_ || wait(POLLOUT, timeout_); }
     ssize_t read(char* data, size_t size) override {
         if (!is_readable()) return -1;
         return ::recv(socket_, data, size, 0);
     }
     ssize_t write(const char* data, size_t size) override {
+        if (take_) return static_cast<ssize_t>(size);
         if (!is_writable()) return -1;
         return ::send(socket_, data, size, MSG_NOSIGNAL);
     }
@@ -136,13 +146,34 @@ class GuardedServer::Connection : public httplib::Stream {
     socket_t                         socket_;
     std::chrono::milliseconds        request_time_, timeout_;
     std::optional<Clock::time_point> deadline_;
+    std::function<void(socket_t)>    take_;
 };
 
 thread_local GuardedServer::Connection* GuardedServer::Connection::current = nullptr;
 
 GuardedServer::GuardedServer(size_t threads, std::chrono::milliseconds request_time)
     : threads_(threads), request_time_(request_time) {
-    new_task_queue = [this] { return new Pool(threads_); };
+    new_task_queue = [this] {
+        auto* pool = new Pool(threads_, *this);
+        std::lock_guard lock(pool_mutex_);
+        pool_ = pool;
+        return pool;
+    };
+    if (::pipe2(wake_, O_NONBLOCK | O_CLOEXEC) != 0) throw std::runtime_error("the server cannot make its wake-up pipe");
+    watcher_ = std::thread([this] { watch_waiting(); });
+}
+
+GuardedServer::~GuardedServer() {
+    {
+        std::lock_guard lock(mutex_);
+        quitting_ = true;
+    }
+    const char byte = 0;
+    (void)::write(wake_[1], &byte, 1);
+    watcher_.join();
+    for (const auto& [socket, waiting] : waiting_) ::close(socket);
+    ::close(wake_[0]);
+    ::close(wake_[1]);
 }
 
 void GuardedServer::answering() {
@@ -151,6 +182,9 @@ void GuardedServer::answering() {
 void GuardedServer::answered() {
     if (Connection::current) Connection::current->answered();
 }
+void GuardedServer::hand_over(std::function<void(socket_t)> take) {
+    if (Connection::current) Connection::current->hand_over(std::move(take));
+}
 
 void GuardedServer::cut_all() {
     std::lock_guard lock(mutex_);
@@ -158,6 +192,27 @@ void GuardedServer::cut_all() {
     for (const socket_t socket : open_) ::shutdown(socket, SHUT_RDWR);
 }
 
+size_t GuardedServer::waiting() const {
+    std::lock_guard lock(mutex_);
+    return waiting_.size();
+}
+
+void GuardedServer::stop_watching() {
+    std::lock_guard lock(pool_mutex_);
+    pool_ = nullptr;
+}
+
+void GuardedServer::close_socket(socket_t socket) {
+    {
+        std::lock_guard lock(mutex_);
+        open_.erase(socket);
+    }
+    ::shutdown(socket, SHUT_RDWR);
+    ::close(socket);
+}
+
+// A new connection: served at once when its request is already here, else
+// it waits for it with the others, holding no thread.
 bool GuardedServer::process_and_close_socket(socket_t socket) {
     if (turning_away) {
         static const std::string body = R"({"error":"the server is busy: every connection it serves at once is taken"})";
@@ -173,24 +228,107 @@ bool GuardedServer::process_and_close_socket(socket_t socket) {
         open_.insert(socket);
         if (stopping_) ::shutdown(socket, SHUT_RDWR);
     }
-    const auto timeout   = std::chrono::milliseconds(read_timeout_sec_ * 1000 + read_timeout_usec_ / 1000);
-    const auto keep_open = std::chrono::milliseconds(keep_alive_timeout_sec_ * 1000);
+    if (readable_now(socket))
+        serve(socket, keep_alive_max_count_);
+    else
+        park(socket, keep_alive_max_count_);
+    return true;
+}
+
+void GuardedServer::serve(socket_t socket, size_t requests_left) {
+    if (turning_away) {
+        {
+            std::lock_guard lock(mutex_);
+            open_.erase(socket);
+        }
+        process_and_close_socket(socket);  // answered 503, and closed
+        return;
+    }
+    const auto timeout = std::chrono::milliseconds(read_timeout_sec_ * 1000 + read_timeout_usec_ / 1000);
     Connection connection(socket, request_time_, timeout);
     Connection::current = &connection;
-    bool served = false;
-    for (size_t left = keep_alive_max_count_; left > 0 && connection.next_request(keep_open); --left) {
-        bool closed = false;
-        served      = process_request(connection, left == 1, closed, nullptr);
-        if (!served || closed) break;
-    }
+    bool       closed   = false;
+    const bool served   = process_request(connection, requests_left == 1, closed, nullptr);
     Connection::current = nullptr;
+    if (connection.taken()) {
+        {
+            std::lock_guard lock(mutex_);
+            open_.erase(socket);
+        }
+        connection.taken()(socket);
+        return;
+    }
+    bool stopping;
     {
         std::lock_guard lock(mutex_);
-        open_.erase(socket);
+        stopping = stopping_;
     }
-    ::shutdown(socket, SHUT_RDWR);
-    ::close(socket);
-    return served;
+    if (served && !closed && requests_left > 1 && !stopping)
+        park(socket, requests_left - 1);
+    else
+        close_socket(socket);
+}
+
+void GuardedServer::park(socket_t socket, size_t requests_left) {
+    // A connection kept open waits as long as httplib keeps one; a new one
+    // as long as a client has to send its request.
+    const bool fresh = requests_left == keep_alive_max_count_;
+    const auto most  = fresh ? request_time_ : std::chrono::milliseconds(keep_alive_timeout_sec_ * 1000);
+    {
+        std::lock_guard lock(mutex_);
+        waiting_[socket] = {requests_left, Clock::now() + most};
+    }
+    const char byte = 0;
+    (void)::write(wake_[1], &byte, 1);
+}
+
+void GuardedServer::watch_waiting() {
+    std::vector<pollfd> polled;
+    for (;;) {
+        polled.assign(1, pollfd{wake_[0], POLLIN, 0});
+        Clock::time_point next = Clock::now() + std::chrono::seconds(1);
+        {
+            std::lock_guard lock(mutex_);
+            if (quitting_) return;
+            for (const auto& [socket, waiting] : waiting_) {
+                polled.push_back({socket, POLLIN, 0});
+                next = std::min(next, waiting.until);
+            }
+        }
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now()).count();
+        (void)::poll(polled.data(), polled.size(), static_cast<int>(std::clamp<int64_t>(wait, 0, 1000)));
+        char drained[64];
+        while (::read(wake_[0], drained, sizeof drained) > 0) {
+        }
+        // A request begun (or the client gone, which its serving finds) goes
+        // to the pool; a connection whose time ran out is closed.
+        std::vector<std::pair<socket_t, size_t>> ready;
+        std::vector<socket_t>                    expired;
+        {
+            std::lock_guard         lock(mutex_);
+            if (quitting_) return;
+            const Clock::time_point now = Clock::now();
+            for (size_t i = 1; i < polled.size(); ++i) {
+                const auto found = waiting_.find(polled[i].fd);
+                if (found == waiting_.end()) continue;
+                if (polled[i].revents != 0)
+                    ready.emplace_back(found->first, found->second.requests_left);
+                else if (found->second.until <= now)
+                    expired.push_back(found->first);
+                else
+                    continue;
+                waiting_.erase(found);
+            }
+        }
+        for (const socket_t socket : expired) close_socket(socket);
+        for (const auto& [socket, left] : ready) {
+            std::lock_guard lock(pool_mutex_);
+            if (pool_)
+                pool_->enqueue([this, socket = socket, left = left] { serve(socket, left); });
+            else
+                close_socket(socket);
+        }
+    }
 }
 
 }  // namespace vorlan::serve

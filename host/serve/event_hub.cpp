@@ -18,11 +18,22 @@ std::optional<EventHub::Listener> EventHub::listen(size_t most) {
 }
 
 void EventHub::forget(Listener listener) {
+    std::lock_guard lock(mutex_);
+    waiting_.erase(listener);
+}
+
+void EventHub::on_arrival(std::function<void()> arrived) {
+    std::lock_guard lock(mutex_);
+    arrived_ = std::move(arrived);
+}
+
+void EventHub::arrived() const {
+    std::function<void()> tell;
     {
         std::lock_guard lock(mutex_);
-        waiting_.erase(listener);
+        tell = arrived_;
     }
-    arrived_.notify_all();
+    if (tell) tell();
 }
 
 std::string EventHub::message(const std::string& event, const std::string& data) {
@@ -51,7 +62,7 @@ void EventHub::publish(const std::string& event, const std::string& data) {
         std::lock_guard lock(mutex_);
         for (auto it = waiting_.begin(); it != waiting_.end();) append(it++, text);
     }
-    arrived_.notify_all();
+    arrived();
 }
 
 void EventHub::send(Listener listener, const std::string& event, const std::string& data) {
@@ -61,22 +72,21 @@ void EventHub::send(Listener listener, const std::string& event, const std::stri
         const auto found = waiting_.find(listener);
         if (found != waiting_.end()) append(found, text);
     }
-    arrived_.notify_all();
+    arrived();
 }
 
-std::optional<std::string> EventHub::next(Listener listener, std::chrono::milliseconds timeout) {
-    std::unique_lock lock(mutex_);
-    auto found = waiting_.find(listener);
-    if (found == waiting_.end()) return std::nullopt;
-    arrived_.wait_for(lock, timeout, [&] {
-        found = waiting_.find(listener);
-        return found == waiting_.end() || !found->second.empty();
-    });
-    found = waiting_.find(listener);
+std::optional<std::string> EventHub::take(Listener listener) {
+    std::lock_guard lock(mutex_);
+    const auto      found = waiting_.find(listener);
     if (found == waiting_.end()) return std::nullopt;
     std::string text;
     text.swap(found->second);
     return text;
+}
+
+bool EventHub::listening(Listener listener) const {
+    std::lock_guard lock(mutex_);
+    return waiting_.count(listener) > 0;
 }
 
 void EventHub::close() {
@@ -85,7 +95,7 @@ void EventHub::close() {
         closed_ = true;
         waiting_.clear();
     }
-    arrived_.notify_all();
+    arrived();
 }
 
 size_t EventHub::listeners() const {

@@ -1,11 +1,11 @@
 // Server-sent events to every page that listens: each listener has its own
-// queue of messages, filled by the host thread and emptied by the server
-// thread that streams to that page. A listener that falls far behind (a page
-// that stopped reading) is let go; its page reconnects and is greeted afresh.
+// queue of messages, filled by the host thread and emptied by the thread
+// that writes the pages' streams (event_streams.h). A listener that falls
+// far behind (a page that stopped reading) is let go; its page reconnects
+// and is greeted afresh.
 #pragma once
 
-#include <chrono>
-#include <condition_variable>
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -27,24 +27,31 @@ class EventHub {
     void publish(const std::string& event, const std::string& data);
     void send(Listener listener, const std::string& event, const std::string& data);
 
-    // What has come for the listener, waiting up to timeout for something:
-    // empty when nothing came, nothing when the listener is gone (forgotten,
-    // let go, or the hub closed).
-    std::optional<std::string> next(Listener listener, std::chrono::milliseconds timeout);
+    // What has come for the listener since it was last taken: empty when
+    // nothing has, nothing when the listener is gone (forgotten, let go, or
+    // the hub closed).
+    std::optional<std::string> take(Listener listener);
+    bool                       listening(Listener listener) const;
+    // Told, on the thread that publishes or sends, each time something has
+    // come for a listener (the streams that write them wake); null for none.
+    void on_arrival(std::function<void()> arrived);
 
     // Ends every stream.
     void   close();
     size_t listeners() const;
 
-    // How much may wait for one listener before it is let go.
-    static constexpr size_t MAX_WAITING = 32 << 20;
+    // How much may wait for one listener before it is let go: the pictures
+    // of several greetings, minutes of frames.
+    static constexpr size_t MAX_WAITING = 8 << 20;
 
   private:
     static std::string message(const std::string& event, const std::string& data);
     void               append(std::map<Listener, std::string>::iterator to, const std::string& text);
 
+    void               arrived() const;
+
     mutable std::mutex              mutex_;
-    std::condition_variable         arrived_;
+    std::function<void()>           arrived_;
     std::map<Listener, std::string> waiting_;
     Listener                        next_   = 1;
     bool                            closed_ = false;

@@ -95,7 +95,8 @@ struct LivePanel::Shown {
     json                              sounds = json::array();
     json                              variables_sent;
     uint32_t                          audio_tick = 0;  // the tick the last piece of sound went out
-    std::optional<std::string>        held;  // the gauge a button is held on
+    std::optional<std::string>        held;     // the gauge a button is held on
+    std::optional<EventHub::Listener> held_by;  // and the page that holds it, when it said
 };
 
 LivePanel::LivePanel(const LiveOptions& options, EventHub& hub, CommandQueue& queue)
@@ -376,6 +377,7 @@ void LivePanel::run_flight(const std::filesystem::path& file) {
 
 Reply LivePanel::greet(EventHub::Listener listener) {
     const Shown& s = *shown_;
+    hub_.send(listener, "hello", json_text(json{{"page", listener}}));
     hub_.send(listener, "layout", json_text(layout()));
     hub_.send(listener, "frame", json_text(json{{"tick", s.panel.sim().ticks()}, {"tiles", shown_tiles()}}));
     hub_.send(listener, "lamps", json_text(lamps_lit()));
@@ -392,6 +394,7 @@ Reply LivePanel::mouse(const json& request) {
     if (*action == "release") {
         s.panel.release();
         s.held.reset();
+        s.held_by.reset();
         return {200, json_text(json{{"released", true}})};
     }
     if (*action != "press" && *action != "move")
@@ -403,6 +406,8 @@ Reply LivePanel::mouse(const json& request) {
             (request[axis].is_number_unsigned() ? request[axis].get<uint64_t>() > 100000
                                                 : request[axis].get<int64_t>() < -100000 || request[axis].get<int64_t>() > 100000))
             return refuse(400, std::string("a mouse request gives ") + axis + " as a whole number of the gauge's pixels");
+    if (request.contains("page") && !request["page"].is_number_unsigned())
+        return refuse(400, "a mouse request's page is the number its stream's hello gave it");
     const std::string    label = request["gauge"];
     const std::optional<PlacementView> view = placement(label);
     if (!view) return refuse(404, "no gauge labelled '" + label + "' on the panel");
@@ -419,11 +424,25 @@ Reply LivePanel::mouse(const json& request) {
                                label + ", which is " + std::to_string(extent.width) + " x " + std::to_string(extent.height) +
                                " pixels");
     const bool hit = s.panel.press(view->id, point);
-    if (hit)
+    s.held.reset();
+    s.held_by.reset();
+    if (hit) {
         s.held = label;
-    else
-        s.held.reset();
+        if (request.contains("page")) s.held_by = request["page"].get<EventHub::Listener>();
+    }
     return {200, json_text(json{{"hit", hit}})};
+}
+
+// A page that goes away with a button held (closed, or its stream cut)
+// would leave it held for ever, an arrow stepping on: it is let go.
+Reply LivePanel::page_gone(EventHub::Listener listener) {
+    Shown& s = *shown_;
+    if (!s.held || s.held_by != listener) return {};
+    s.panel.release();
+    s.held.reset();
+    s.held_by.reset();
+    hub_.publish("status", json_text(status()));
+    return {};
 }
 
 Reply LivePanel::set_variable(const json& request) {

@@ -54,8 +54,9 @@ class LivePanel {
 
     // The commands, each from a request (its body already read as JSON);
     // each refuses what it cannot take and then changes nothing.
-    Reply greet(EventHub::Listener listener);          // everything a new page needs
-    Reply mouse(const nlohmann::json& request);        // {"action": "press"|"move"|"release", "gauge", "x", "y"}
+    Reply greet(EventHub::Listener listener);          // everything a new page needs, and its number
+    Reply page_gone(EventHub::Listener listener);      // its stream ended: a button it held is let go
+    Reply mouse(const nlohmann::json& request);        // {"action": "press"|"move"|"release", "gauge", "x", "y", "page"}
     Reply set_variable(const nlohmann::json& request); // {"variable": NAME or ID, "value": NUMBER or TEXT, "hold": BOOL}
     Reply pause(const nlohmann::json& request);        // {"paused": BOOL}
     Reply speed(const nlohmann::json& request);        // {"speed": 1|4|16}

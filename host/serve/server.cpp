@@ -93,7 +93,10 @@ struct LiveServer::Http {
 };
 
 LiveServer::LiveServer(const LiveOptions& options, const ServerLimits& limits)
-    : live_(options, hub_, queue_), limits_(limits), http_(std::make_unique<Http>(limits)) {
+    : live_(options, hub_, queue_),
+      limits_(limits),
+      streams_(hub_, [this](EventHub::Listener page) { queue_.post([this, page] { return live_.page_gone(page); }); }),
+      http_(std::make_unique<Http>(limits)) {
     GuardedServer& server = http_->server;
     server.set_payload_max_length(limits.body);
     // No site may show the page in a frame of its own (and trick a click).
@@ -150,38 +153,32 @@ LiveServer::LiveServer(const LiveOptions& options, const ServerLimits& limits)
         });
     }
 
-    // A stream is answered until it ends: the guard's clock starts again
-    // when it has.
-    server.Get("/events", [this](const httplib::Request&, httplib::Response& response) {
+    // A page's stream is written by the event streams' thread from its
+    // greeting on: the connection is handed to it, and holds no thread of
+    // the pool.
+    server.Get("/events", [this](const httplib::Request& request, httplib::Response& response) {
         GuardedServer::answering();
         const std::optional<EventHub::Listener> listener = hub_.listen(limits_.streams);
         if (!listener) {
             GuardedServer::answered();
-            return answer(response, refuse(503, "every stream this server serves at once is open: close a page"));
+            return answer(response, refuse(503, "every stream this server serves at once is open (" +
+                                                    std::to_string(limits_.streams) + "): close a page"));
         }
         const Reply greeted = queue_.call([this, listener] { return live_.greet(*listener); });
-        if (greeted.status != 200) {
+        if (greeted.status != 200 || request.method == "HEAD") {
             hub_.forget(*listener);
             GuardedServer::answered();
-            return answer(response, greeted);
+            if (greeted.status != 200) return answer(response, greeted);
+            response.set_header("Cache-Control", "no-store");
+            response.set_content("", "text/event-stream");
+            return;
         }
-        response.set_header("Cache-Control", "no-store");
-        response.set_chunked_content_provider(
-            "text/event-stream",
-            [this, listener = *listener](size_t, httplib::DataSink& sink) {
-                const std::optional<std::string> text = hub_.next(listener, std::chrono::milliseconds(500));
-                if (!text) {
-                    sink.done();
-                    return true;
-                }
-                // A comment keeps a quiet stream open, and finds a page gone.
-                const std::string& out = text->empty() ? std::string(": \n\n") : *text;
-                return sink.write(out.data(), out.size());
-            },
-            [this, listener = *listener](bool) {
-                hub_.forget(listener);
-                GuardedServer::answered();
-            });
+        GuardedServer::hand_over([this, listener = *listener](socket_t socket) {
+            streams_.add(socket, listener,
+                         "HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nCache-Control: no-store\r\n"
+                         "Content-Security-Policy: frame-ancestors 'none'\r\nX-Frame-Options: DENY\r\n"
+                         "Connection: close\r\n\r\n");
+        });
     });
 
     get("/api/state", [this](const httplib::Request&, httplib::Response& response) {
@@ -263,6 +260,7 @@ LiveServer::LiveServer(const LiveOptions& options, const ServerLimits& limits)
 
 LiveServer::~LiveServer() {
     hub_.close();
+    streams_.close_all();
     queue_.close();
     http_->server.cut_all();
     http_->server.stop();
@@ -280,6 +278,7 @@ void LiveServer::run(const std::function<bool()>& should_stop) {
     http_->listener = std::thread([this] { http_->server.listen_after_bind(); });
     live_.run([&] { return stopping_ || should_stop(); });
     hub_.close();
+    streams_.close_all();
     queue_.close();
     http_->server.cut_all();
     http_->server.stop();

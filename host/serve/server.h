@@ -11,14 +11,16 @@
 #include <memory>
 #include <string>
 
+#include "host/serve/event_streams.h"
 #include "host/serve/live_panel.h"
 
 namespace vorlan::serve {
 
 // What the server holds to, whatever its clients send.
 struct ServerLimits {
-    size_t                    connections = 48;  // served at once: each page's stream, and the requests
-    size_t                    streams     = 16;  // pages listening at once; more are answered 503
+    size_t                    connections = 48;   // requests served at once (a page's stream, or a connection
+                                                  // kept open between its requests, holds none of them)
+    size_t                    streams     = 128;  // pages listening at once; more are answered 503
     std::chrono::milliseconds request_time{10'000};  // for a client to send a request, or to take its answer
     size_t                    body = 64 * 1024;  // a command's body, whether it comes whole or in chunks
 };
@@ -46,6 +48,7 @@ class LiveServer {
     EventHub                   hub_;
     LivePanel                  live_;
     ServerLimits               limits_;
+    EventStreams               streams_;
     std::unique_ptr<Http>      http_;
     std::string                address_;
     int                        port_ = 0;

@@ -89,3 +89,38 @@ test("a held variable stays where it is held while the stand-in would move it, a
   await until("the flaps following their handle", async () => (await variable("flap_position")).value > 0);
   assert.equal((await page.locator("#model").textContent()).includes("held"), false);
 });
+
+test("forty pages at once all receive frames, and the server still answers commands", async (t) => {
+  const server = await harness.startServer(["--panel", cockpit]);
+  t.after(() => harness.stopServer(server.child));
+  // Chromium opens at most six connections to one server from one browser
+  // context: the pages go five to a context, with a connection to spare.
+  const pages = [];
+  let context;
+  for (let i = 0; i < 40; ++i) {
+    if (i % 5 === 0) {
+      context = await browser.newContext({ viewport: { width: 800, height: 600 } });
+      t.after(() => context.close());
+    }
+    const page = await context.newPage();
+    await page.goto(server.base + "/");
+    pages.push(page);
+  }
+  const everyPage = async (what) => Promise.all(pages.map((page) => page.evaluate(what)));
+  await until("every page's first frame", async () => (await everyPage(() => window.vorlan.frames)).every((n) => n > 0), 120);
+  assert.equal((await state(server.base)).pages, 40);
+  // Commands are answered while they all listen, and every page is sent
+  // the frames that show what they did.
+  const command = (variable, value) => fetch(server.base + "/api/variable", {
+    method: "POST", headers: { "Content-Type": "application/json" }, body: JSON.stringify({ variable, value }),
+  });
+  for (const [variable, value] of [["battery_master", 1], ["heading", "90deg"], ["heading", "180deg"]]) {
+    const seen = await everyPage(() => window.vorlan.frames);
+    assert.equal((await command(variable, value)).status, 200);
+    await until(`the frames of ${variable} ${value} on every page`, async () =>
+      (await everyPage(() => window.vorlan.frames)).every((n, i) => n > seen[i]), 120);
+  }
+  assert.ok((await everyPage(() => window.vorlan.lamps.some((l) => l.gauge === "EMERWARN"))).every(Boolean),
+            "the lamp lit on every page");
+  assert.equal((await state(server.base)).pages, 40);
+});

@@ -157,6 +157,15 @@ class LiveServer : public testing::Test {
         }
         ~Connection() { ::close(socket); }
         void send(const std::string& bytes) const { (void)::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+        // What has come by the time text has (or ten seconds pass with
+        // nothing more), from the start of the connection.
+        const std::string& until(const std::string& text) {
+            char buffer[4096];
+            for (ssize_t n; received.find(text) == std::string::npos && (n = ::recv(socket, buffer, sizeof buffer, 0)) > 0;)
+                received.append(buffer, size_t(n));
+            return received;
+        }
+        std::string received;
         // Everything until the server closes the connection (or ten seconds
         // pass with nothing).
         std::string until_closed() const {
@@ -315,6 +324,7 @@ TEST_F(LiveServer, BadRequestsAreRefusedWithAMessageAndChangeNothing) {
         {"a hold at a word",       "/api/variable", R"({"variable":"battery_master","hold":true,"value":"on"})", "application/json", 400, "'on' is not a decimal number"},
         {"a hold of nothing named", "/api/variable", R"({"hold":true})", "application/json", 400, "names the variable"},
         {"a let-go of what is not held", "/api/variable", R"({"variable":"battery_master","hold":false})", "application/json", 409, "battery_master is not held"},
+        {"a page not a number",    "/api/mouse",    R"({"action":"press","gauge":"BATTERYSW","x":12,"y":45,"page":"mine"})", "application/json", 400, "page is the number"},
         {"a speed not offered",    "/api/speed",    R"({"speed":3})", "application/json", 400, "1, 4 or 16"},
         {"paused not a boolean",   "/api/pause",    R"({"paused":"no"})", "application/json", 400, "true or false"},
         {"a missing scenario",     "/api/scenario", R"({"path":"no-such.scn"})", "application/json", 404, "no-such.scn"},
@@ -495,6 +505,31 @@ TEST_F(LiveServer, AScenarioFliesFromThePageAndItsTimelineIsSent) {
     EXPECT_EQ(count_keys("engine1_shutdown_command"), 1);  // the quadrant's start-up, once
 }
 
+// A page that goes away with a button held lets it go: the arrow it held
+// steps no more.
+TEST_F(LiveServer, APageClosedWithAButtonHeldLetsItGo) {
+    auto page = std::make_unique<Connection>(port);
+    page->send("GET /events HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    const std::string greeting = page->until("event: layout");
+    const std::string hello    = "event: hello\ndata: {\"page\":";
+    const size_t      at       = greeting.find(hello);
+    ASSERT_NE(at, std::string::npos) << greeting.substr(0, 300);
+    const uint64_t id = std::stoull(greeting.substr(at + hello.size()));
+    ASSERT_EQ(post("/api/mouse", {{"action", "press"}, {"gauge", "ASI"}, {"x", 220}, {"y", 20}, {"page", id}}).status, 200);
+    const double pressed = element("ASI", 9);  // speed bug 1
+    ticks(6);
+    EXPECT_GT(element("ASI", 9), pressed);
+    EXPECT_EQ(get("/api/state")["held"], "ASI");
+    page.reset();  // the page closed
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (get("/api/state")["held"] != nullptr && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(get("/api/state")["held"], nullptr);
+    const double released = element("ASI", 9);
+    ticks(9);
+    EXPECT_EQ(element("ASI", 9), released);
+}
+
 // A window titled in Latin-1 is served, its title's bad byte replaced.
 TEST(LiveServerTitles, AWindowTitleThatIsNoUtf8IsShownWithItsByteReplaced) {
     InFolder folder{"live-titles"};
@@ -519,6 +554,37 @@ class LiveServerLimits : public LiveServer {
         return {.connections = 4, .streams = 2, .request_time = std::chrono::seconds(60)};
     }
 };
+
+// A server of four threads, for many pages.
+class LiveServerManyPages : public LiveServer {
+    serve::ServerLimits limits() const override {
+        return {.connections = 4, .streams = 64, .request_time = std::chrono::seconds(60)};
+    }
+};
+
+// Pages' streams, and connections kept open between their requests, hold no
+// thread of the pool: with four threads twenty pages listen and six
+// connections wait for their next request, every page hears of each tick,
+// and every request is still answered.
+TEST_F(LiveServerManyPages, PagesAndConnectionsKeptOpenHoldNoThread) {
+    std::vector<std::unique_ptr<Connection>> pages;
+    for (int i = 0; i < 20; ++i) {
+        pages.push_back(std::make_unique<Connection>(port));
+        pages.back()->send("GET /events HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        ASSERT_THAT(pages.back()->until("event: status"), HasSubstr("event: layout")) << "page " << i;
+    }
+    std::vector<std::unique_ptr<Connection>> kept_open;
+    for (int i = 0; i < 6; ++i) {
+        kept_open.push_back(std::make_unique<Connection>(port));
+        kept_open.back()->send("GET /live.css HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        EXPECT_EQ(status_of(kept_open.back()->until("\r\n\r\n")), 200);
+    }
+    EXPECT_EQ(get("/api/state")["pages"], 20);
+    ticks(3);
+    // The status's keys come in their order: the tick last.
+    const std::string now = "\"tick\":" + std::to_string(get("/api/state")["tick"].get<uint32_t>()) + "}";
+    for (size_t i = 0; i < pages.size(); ++i) EXPECT_THAT(pages[i]->until(now), HasSubstr(now)) << "page " << i;
+}
 
 // A server that gives a client a third of a second to send its request.
 class LiveServerImpatient : public LiveServer {
