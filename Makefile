@@ -70,11 +70,13 @@ fuzz-coverage:
 bench: native
 	$(NATIVE)/vorlan_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 
-# The README's picture of the live panel (docs/live-panel.png), taken by its
-# browser tests.
+# The README's pictures: the live panel on the default cockpit
+# (docs/live-panel.png) and the contact sheet of every gauge
+# (docs/contact-sheet.png).
 live-screenshot: native
 	@tools/deps.sh native
-	PANELHOST=$(NATIVE)/panelhost VORLAN_SCREENSHOT=docs/live-panel.png node tests/browser/live_panel.test.mjs
+	PANELHOST=$(NATIVE)/panelhost node tests/browser/screenshot.mjs docs/live-panel.png
+	$(NATIVE)/panelhost sheet -o docs/contact-sheet.png
 
 clean:
 	rm -rf build

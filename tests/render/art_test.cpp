@@ -346,6 +346,82 @@ std::vector<std::string> drum_faults(const GaugeRecords& gauge, const Bitmaps& b
     return faults;
 }
 
+// A needle turns about its pivot, its hub there with it: where a needle
+// is wider than its shaft, short of its head, is its hub, centred on the
+// pivot, or a counterweight behind that hub. A disc drawn about another
+// gauge's pivot, on a needle two gauges share, is neither.
+std::vector<std::string> needle_faults(const GaugeRecords& gauge, const Bitmaps& bitmaps) {
+    std::vector<std::string> faults;
+    for (const ElementRecord& e : gauge.elements) {
+        const Bitmap* b = bitmaps(e.bitmap_id);
+        if (e.kind != KIND_NEEDLE || e.table.empty() || !b || e.pivot_x < 0 || e.pivot_x >= b->width) continue;
+        std::vector<int> across(size_t(b->width), 0);  // how wide the needle is at each column
+        for (int32_t x = 0; x < b->width; ++x)
+            for (int32_t y = 0; y < b->height; ++y) across[size_t(x)] += opaque(*b, x, y);
+        std::vector<int> drawn;
+        for (int n : across)
+            if (n > 0) drawn.push_back(n);
+        if (drawn.empty()) continue;
+        std::nth_element(drawn.begin(), drawn.begin() + ptrdiff_t(drawn.size() / 2), drawn.end());
+        const int shaft = drawn[drawn.size() / 2];
+        int32_t   tip   = b->width - 1;
+        while (tip > 0 && across[size_t(tip)] == 0) --tip;
+        struct Run {
+            int32_t from, to;
+        };
+        std::vector<Run> wide;  // the runs of columns wider than the shaft, short of the head
+        for (int32_t x = 0; x < tip - 24; ++x)
+            if (across[size_t(x)] > shaft + 2) {
+                if (wide.empty() || wide.back().to != x - 1) wide.push_back({x, x});
+                else wide.back().to = x;
+            }
+        const auto hub = std::find_if(wide.begin(), wide.end(), [&](const Run& r) { return r.from <= e.pivot_x && e.pivot_x <= r.to; });
+        if (hub != wide.end() && std::abs((hub->from + hub->to) / 2.0 - e.pivot_x) > 2)
+            faults.push_back(format("needle %d (%u) has its hub off its pivot: %d to %d about %d", e.number, e.bitmap_id, hub->from, hub->to, e.pivot_x));
+        for (const Run& r : wide)
+            if (!(r.from <= e.pivot_x && e.pivot_x <= r.to) && !(hub != wide.end() && r.to < e.pivot_x))
+                faults.push_back(format("needle %d (%u) widens %d pixels from its pivot, past its hub", e.number, e.bitmap_id, r.from - e.pivot_x));
+    }
+    return faults;
+}
+
+// A counter's figures fit the window the record opens on them: none is
+// taller or wider than the window, so none shows cut.
+std::vector<std::string> figure_faults(const GaugeRecords& gauge, const Bitmaps& bitmaps) {
+    std::vector<std::string> faults;
+    for (const ElementRecord& drum : gauge.elements) {
+        const Bitmap* strip  = bitmaps(drum.bitmap_id);
+        const Bitmap* window = bitmaps(drum.bitmap_id + 1);
+        if (drum.kind != KIND_MOVING_IMAGE || !strip || !window) continue;
+        int32_t x0 = window->width, x1 = -1, y0 = window->height, y1 = -1;
+        for (int32_t y = 0; y < window->height; ++y)
+            for (int32_t x = 0; x < window->width; ++x)
+                if (opaque(*window, x, y)) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        const int32_t width = x1 - x0 + 1, height = y1 - y0 + 1;
+        const auto light = [&](int32_t x, int32_t y) {
+            const uint32_t p = strip->at(x, y);
+            return opaque(*strip, x, y) && ((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF)) > 3 * 160;
+        };
+        // Each figure: a run of rows with light in them.
+        for (int32_t y = 0; y < strip->height;) {
+            int32_t left = strip->width, right = -1, top = y;
+            for (; y < strip->height; ++y) {
+                bool any = false;
+                for (int32_t x = 0; x < strip->width; ++x)
+                    if (light(x, y)) any = true, left = std::min(left, x), right = std::max(right, x);
+                if (!any) break;
+            }
+            if (right >= 0 && (y - top > height || right - left + 1 > width)) {
+                faults.push_back(format("drum %d: a figure %d by %d at %d on %u, its window %d by %d", drum.number, right - left + 1, y - top,
+                                        top, drum.bitmap_id, width, height));
+                break;
+            }
+            ++y;
+        }
+    }
+    return faults;
+}
+
 // A lamp dark shows its legend dim: the background it is lit over (a lamp's
 // housing, a panel's plate) carries the lamp's legend beneath it, unless
 // the background is the dark face of lamps of other legends too (one bitmap
@@ -591,10 +667,18 @@ TEST(Art, EveryLegendLiesInItsBitmapClearOfTheOthersAndOfWhatIsDrawnOverIt) {
     EXPECT_THAT(missing_titles(art.layout), IsEmpty());
 }
 
-TEST(Art, NoCounterLiesUnderANeedlesHubAndEveryLampDarkShowsItsLegend) {
+TEST(Art, EveryCounterFitsItsWindowClearOfTheHubsAndEveryLampDarkShowsItsLegend) {
     Art art;
-    for (const GaugeRecords& gauge : art.gauges) EXPECT_THAT(drum_faults(gauge, art.bitmaps()), IsEmpty()) << gauge.name;
+    for (const GaugeRecords& gauge : art.gauges) {
+        EXPECT_THAT(drum_faults(gauge, art.bitmaps()), IsEmpty()) << gauge.name;
+        EXPECT_THAT(figure_faults(gauge, art.bitmaps()), IsEmpty()) << gauge.name;
+    }
     EXPECT_THAT(dark_lamp_faults(art.gauges, art.layout), IsEmpty());
+}
+
+TEST(Art, EveryNeedlesHubIsAtItsOwnPivot) {
+    Art art;
+    for (const GaugeRecords& gauge : art.gauges) EXPECT_THAT(needle_faults(gauge, art.bitmaps()), IsEmpty()) << gauge.name;
 }
 
 TEST(Art, EveryNumeralStandsWhereItsNeedlePointsForItInTheDialsOrder) {
@@ -705,7 +789,7 @@ TEST(ArtRules, ALegendUnderAKnobADrumWindowOrAHubIsAFault) {
     }
 }
 
-TEST(ArtRules, ACounterUnderAHubAndALampDarkWithoutItsLegendAreFaults) {
+TEST(ArtRules, ACounterUnderAHubOrTooBigForItsWindowAndALampDarkWithoutItsLegendAreFaults) {
     Fixture f;
     f.add_bitmap(20, 20, 200, 0x101010), f.add_bitmap(21, 20, 30, 0xFFFFFF);
     f.add_bitmap(30, 60, 17, KEY_COLOUR);
@@ -718,6 +802,15 @@ TEST(ArtRules, ACounterUnderAHubAndALampDarkWithoutItsLegendAreFaults) {
     f.gauge.elements[2].x = 90;  // the needle turns clear of the drum
     EXPECT_THAT(drum_faults(f.gauge, f.bitmaps()), IsEmpty());
 
+    // The strip's figure, white on black, 14 by 24 in a window 20 by 30;
+    // then taller than the window.
+    for (int32_t y = 40; y < 64; ++y)
+        for (int32_t x = 3; x < 17; ++x) f.drawn[20].pixels[size_t(y * 20 + x)] = 0xFFFFFF;
+    EXPECT_THAT(figure_faults(f.gauge, f.bitmaps()), IsEmpty());
+    for (int32_t y = 64; y < 72; ++y)
+        for (int32_t x = 3; x < 17; ++x) f.drawn[20].pixels[size_t(y * 20 + x)] = 0xFFFFFF;
+    EXPECT_THAT(figure_faults(f.gauge, f.bitmaps()), ElementsAre(HasSubstr("drum 2: a figure 14 by 32 at 40 on 20, its window 20 by 30")));
+
     // Bitmap 17251 is the ground power lamp, lettered EXT PWR AVAIL; its
     // background here is a housing of its own.
     GaugeRecords lamp{.name = "LAMP", .elements = {{.number = 1, .kind = KIND_STATIC_IMAGE, .bitmap_id = 1},
@@ -726,6 +819,33 @@ TEST(ArtRules, ACounterUnderAHubAndALampDarkWithoutItsLegendAreFaults) {
     EXPECT_THAT(dark_lamp_faults({lamp}, layout), ElementsAre(HasSubstr("the lamp 17251 dark shows no \"EXT PWR\nAVAIL\" on 1")));
     layout.emplace("1", Lettering{"1", "legend", {2, 2, 30, 20}, 0, 0, 17251, "EXT PWR\nAVAIL"});
     EXPECT_THAT(dark_lamp_faults({lamp}, layout), IsEmpty());
+}
+
+TEST(ArtRules, AHubOffTheNeedlesPivotIsAFault) {
+    // A shaft three pixels wide about its pivot at 16, and a disc.
+    struct Case {
+        int32_t     disc;
+        const char* says;  // nothing: no fault
+    };
+    const Case cases[] = {
+        {16, nullptr},                                        // the hub at the pivot
+        {0, "widens -16 pixels from its pivot, past its hub"},  // about another gauge's pivot, behind
+        {40, "widens 19 pixels from its pivot, past its hub"},  // ahead, on the shaft
+        {20, "has its hub off its pivot"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.disc);
+        Fixture f;
+        f.add_bitmap(30, 100, 17, KEY_COLOUR);
+        for (int32_t y = 0; y < 17; ++y)
+            for (int32_t x = 0; x < 100; ++x)
+                if ((y >= 7 && y <= 9) || std::hypot(x - c.disc, y - 8) <= 6) f.drawn[30].pixels[size_t(y * 100 + x)] = 0xFFFFFF;
+        ElementRecord needle{.kind = KIND_NEEDLE, .bitmap_id = 30, .x = 50, .y = 50, .pivot_x = 16, .pivot_y = 8};
+        needle.table = {{.x = 90, .y = 50, .value = 0, .degrees = 90, .dial_degrees = 90}};
+        f.add(needle);
+        if (c.says) EXPECT_THAT(needle_faults(f.gauge, f.bitmaps()), ElementsAre(HasSubstr(c.says)));
+        else EXPECT_THAT(needle_faults(f.gauge, f.bitmaps()), IsEmpty());
+    }
 }
 
 TEST(ArtRules, ALegendInTheSweepOfABugAtTheRimIsAFault) {

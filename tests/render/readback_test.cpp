@@ -625,6 +625,8 @@ INSTANTIATE_TEST_SUITE_P(Families, CounterReadBack, testing::Values(
     // The barometric settings: millibars above, inches below.
     CounterFamily{.gauge = "ALT", .settings = {{0x4A, 2250}, {0x4B, 1013}, {0x4C, 29.92}}, .reads = "1013", .x0 = 105, .y0 = 60, .x1 = 170, .y1 = 90},
     CounterFamily{.gauge = "ALT", .settings = {{0x4A, 2250}, {0x4B, 1013}, {0x4C, 29.92}}, .reads = "2992", .x0 = 105, .y0 = 180, .x1 = 170, .y1 = 210},
+    // The thousands on their tape, a figure with nothing before it.
+    CounterFamily{.gauge = "ALT", .settings = {{0x4A, 12000}}, .reads = "12", .x0 = 160, .y0 = 112, .x1 = 200, .y1 = 132, .characters = "0123456789-"},
     // Frequencies and the code as binary-coded digits: the windows read
     // 1xx.xx, the point between the drums.
     CounterFamily{.gauge = "NAV1", .settings = {{0x18, 0x1090, true}}, .reads = "110.90", .characters = "0123456789."},

@@ -1417,10 +1417,11 @@ void draw_needle(Canvas& c) {
             cairo_line_to(cr, from, py + thick * 0.6);
             cairo_close_path(cr);
             cairo_fill(cr);
-            // A hub where it turns about its own pivot everywhere and no drum
-            // lies under it.
-            if (e.pivot_x >= 0 && start == 0 && one_pivot(p)) {
-                cairo_arc(cr, px, py, std::min(py, 7.0), 0, 2 * PI);
+            // A hub where it turns about its own pivot everywhere, no drum
+            // lies under it and the bitmap holds it whole.
+            const double hub = std::min({px, py, 7.0});
+            if (e.pivot_x >= 0 && start == 0 && one_pivot(p) && hub >= 3) {
+                cairo_arc(cr, px, py, hub, 0, 2 * PI);
                 colour(cr, 0x2A2A2A);
                 cairo_fill_preserve(cr);
                 colour(cr, col);
