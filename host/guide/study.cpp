@@ -72,8 +72,9 @@ std::string part_words(const std::string& gauge, const ElementRecord& element) {
     return std::string("its ") + kind_name(element.kind) + " (element " + std::to_string(element.number) + ")";
 }
 
+// With figures, the values the study's panel showed before and after.
 std::string change_words(const std::string& gauge, const ElementRecord& element, const Change& change,
-                         const MouseRecord& row) {
+                         const MouseRecord& row, bool figures) {
     const std::string part = part_words(gauge, element);
     if (change.hidden_before != change.hidden_after) return (change.hidden_after ? "hides " : "shows ") + part;
     if (element.kind == KIND_ICON) {
@@ -83,8 +84,9 @@ std::string change_words(const std::string& gauge, const ElementRecord& element,
             if (lit_before != lit_after) return (lit_after ? "lights " : "puts out ") + part;
         }
         if (change.after < 0) return "blanks " + part;
-        if (change.before < 0) return "shows " + part + " at position " + number_text(change.after);
-        return "moves " + part + " from position " + number_text(change.before) + " to " + number_text(change.after);
+        if (change.before < 0) return "shows " + part + (figures ? " at position " + number_text(change.after) : "");
+        return "moves " + part +
+               (figures ? " from position " + number_text(change.before) + " to " + number_text(change.after) : "");
     }
     // A drum's or a window's value is where its strip stands, a sprite's or
     // a slider's where it has moved to: no figure a pilot reads. A needle's
@@ -96,8 +98,8 @@ std::string change_words(const std::string& gauge, const ElementRecord& element,
     const bool  rose    = change.after > change.before;
     const bool  against = (rose && row.cursor == CURSOR_DOWN) || (!rose && row.cursor == CURSOR_UP);
     const char* way     = against ? " round" : rose ? " up" : " down";
-    return (row.mouse_flags & MOUSE_REPEAT ? "steps " : "moves ") + part + way + " (from " +
-           number_text(change.before) + " to " + number_text(change.after) + ")";
+    return (row.mouse_flags & MOUSE_REPEAT ? "steps " : "moves ") + part + way +
+           (figures ? " (from " + number_text(change.before) + " to " + number_text(change.after) + ")" : "");
 }
 
 std::string key_words(const Key& key) {
@@ -109,7 +111,7 @@ std::string key_words(const Key& key) {
     return text;
 }
 
-std::string effect_words(const GaugeStudy& gauge, const MouseRecord& row, const Effect& effect) {
+std::string effect_words(const GaugeStudy& gauge, const MouseRecord& row, const Effect& effect, bool figures) {
     std::vector<std::string> clauses;
     std::vector<std::string> keys;
     for (const Key& key : effect.keys) {
@@ -119,7 +121,7 @@ std::string effect_words(const GaugeStudy& gauge, const MouseRecord& row, const 
     if (!keys.empty()) clauses.push_back("sends " + listed(keys));
     for (const Change& change : effect.changes) {
         const std::string words =
-            change_words(gauge.name, gauge.records.elements[static_cast<size_t>(change.element - 1)], change, row);
+            change_words(gauge.name, gauge.records.elements[static_cast<size_t>(change.element - 1)], change, row, figures);
         if (std::find(clauses.begin(), clauses.end(), words) == clauses.end()) clauses.push_back(words);
     }
     std::vector<std::string> plays;
@@ -135,7 +137,7 @@ std::string effect_words(const GaugeStudy& gauge, const MouseRecord& row, const 
 }
 
 // One state's words when every state saw the same, else each state's.
-std::string what_words(const AreaStudy& area) {
+std::string what_words(const AreaStudy& area, std::string Effect::*words) {
     if (!area.point) {
         std::vector<std::string> earlier;
         for (int number : area.covered_by) earlier.push_back(std::to_string(number));
@@ -143,13 +145,13 @@ std::string what_words(const AreaStudy& area) {
                ", listed before it, hold all of it";
     }
     const bool same = std::all_of(area.effects.begin(), area.effects.end(),
-                                  [&](const Effect& effect) { return effect.words == area.effects.front().words; });
-    if (same && !area.effects.front().words.empty()) return area.effects.front().words;
+                                  [&](const Effect& effect) { return effect.*words == area.effects.front().*words; });
+    if (same && !(area.effects.front().*words).empty()) return area.effects.front().*words;
     if (same) return "nothing seen on this gauge, cold and dark or powered, on the ground";
     std::string text;
     for (const Effect& effect : area.effects)
         text += (text.empty() ? "" : "; ") + std::string(effect.state == STUDY_STATES[0].words ? "Cold and dark" : "Powered") +
-                ": " + (effect.words.empty() ? "nothing seen on this gauge" : effect.words);
+                ": " + ((effect.*words).empty() ? "nothing seen on this gauge" : effect.*words);
     return text;
 }
 
@@ -279,11 +281,15 @@ GaugeStudy study(const Context& context, const std::string& name) {
                 for (const Key& key : effect.keys) sends.insert(key.event);
                 for (const Play& play : effect.plays) heard(play.path);
             }
-            effect.words = effect_words(gauge, area.row, effect);
+            effect.words = effect_words(gauge, area.row, effect, true);
+            effect.brief = effect_words(gauge, area.row, effect, false);
             area.effects.push_back(std::move(effect));
         }
     }
-    for (AreaStudy& area : gauge.areas) area.what = what_words(area);
+    for (AreaStudy& area : gauge.areas) {
+        area.what  = what_words(area, &Effect::words);
+        area.brief = what_words(area, &Effect::brief);
+    }
     gauge.reads.assign(reads.begin(), reads.end());
     gauge.sends.assign(sends.begin(), sends.end());
     gauge.sounds = sounds;

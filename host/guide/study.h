@@ -35,6 +35,7 @@ struct Effect {
     std::vector<Change> changes;  // the gauge's elements that showed something else
     std::vector<Play>   plays;    // the sounds asked for
     std::string         words;    // all of it in words
+    std::string         brief;    // the same without the figures the study's panel showed (for a live one's tooltip)
 };
 
 // A clickable area (a child row of the gauge's mouse list) and what a click
@@ -50,6 +51,7 @@ struct AreaStudy {
     std::vector<Effect>       effects;     // in each state
     std::string               how;         // the mouse, in words: "click; hold to repeat"
     std::string               what;        // what it did, in words: one state's, or each state's
+    std::string               brief;       // the same without the figures the study's panels showed
 };
 
 struct GaugeStudy {

@@ -7,6 +7,7 @@
 #include <streambuf>
 
 #include "host/faces/faces.h"
+#include "host/guide/study.h"
 #include "host/names/names.h"
 #include "host/scenario/runner.h"
 #include "host/scenario/script.h"
@@ -609,6 +610,33 @@ Reply LivePanel::gauge(const std::string& label) const {
                             {"image", element.image}, {"hidden", element.hidden}});
     }
     return {200, json_text(json{{"label", label}, {"name", view->name}, {"elements", elements}})};
+}
+
+// What a click on each of a gauge's areas does, learnt as the pilot's guide
+// learns it (host/guide/study.h): the gauge placed beside CLOCK on panels of
+// its own, cold and dark and powered, each area clicked; told in words
+// without the figures those panels showed, with the parts the click moved.
+// Studied once for each gauge, when first asked: a few milliseconds, on
+// this thread, between ticks.
+Reply LivePanel::areas(const std::string& label) {
+    const std::optional<PlacementView> view = placement(label);
+    if (!view) return refuse(404, "no gauge labelled '" + label + "' on the panel");
+    auto found = studied_.find(view->name);
+    if (found == studied_.end()) {
+        const guide::GaugeStudy study = guide::study_gauge(options_.module, view->name);
+        json                    areas = json::array();
+        for (const guide::AreaStudy& area : study.areas) {
+            json parts = json::array();
+            for (const guide::Effect& effect : area.effects)
+                for (const guide::Change& change : effect.changes) {
+                    const std::string part = names::element_name(view->name, change.element);
+                    if (!part.empty() && std::find(parts.begin(), parts.end(), part) == parts.end()) parts.push_back(part);
+                }
+            areas.push_back({{"number", area.number}, {"how", area.how}, {"what", area.brief}, {"parts", parts}});
+        }
+        found = studied_.emplace(view->name, std::move(areas)).first;
+    }
+    return {200, json_text(json{{"label", label}, {"name", view->name}, {"areas", found->second}})};
 }
 
 }  // namespace vorlan::serve

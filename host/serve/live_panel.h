@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,7 @@ class LivePanel {
     Reply stop_flight();                               // the flight ends where it is; the live panel comes back
     Reply state() const;                               // tick, speed, lamps lit, variables, recent key events
     Reply gauge(const std::string& label) const;       // what a placement's elements show
+    Reply areas(const std::string& label);             // what a click on each of its areas does
 
     static constexpr std::chrono::nanoseconds PERIOD{1'000'000'000 / 18};
     static constexpr int32_t TILE = 64;  // the picture goes out in tiles this many pixels square
@@ -102,6 +104,7 @@ class LivePanel {
     std::optional<std::filesystem::path>  flight_;  // a scenario to fly next
     nlohmann::json                        last_flight_;   // its file and result, once one has flown
     nlohmann::json                        recent_keys_ = nlohmann::json::array();  // the last RECENT_KEYS received
+    std::map<std::string, nlohmann::json> studied_;  // each gauge's areas, by gauge name, once asked for
     static constexpr size_t               RECENT_KEYS  = 100;
 };
 

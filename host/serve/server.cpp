@@ -184,6 +184,11 @@ LiveServer::LiveServer(const LiveOptions& options, const ServerLimits& limits)
     get("/api/state", [this](const httplib::Request&, httplib::Response& response) {
         answer(response, queue_.call([this] { return live_.state(); }));
     });
+    get("/api/areas", [this](const httplib::Request& request, httplib::Response& response) {
+        if (!request.has_param("label")) return answer(response, refuse(400, "name the gauge: /api/areas?label=LABEL"));
+        const std::string label = request.get_param_value("label");
+        answer(response, queue_.call([this, label] { return live_.areas(label); }));
+    });
     get("/api/gauge", [this](const httplib::Request& request, httplib::Response& response) {
         if (!request.has_param("label")) return answer(response, refuse(400, "name the gauge: /api/gauge?label=LABEL"));
         const std::string label = request.get_param_value("label");

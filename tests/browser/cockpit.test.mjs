@@ -53,6 +53,28 @@ for (const viewport of [{ width: 800, height: 600 }, { width: 2560, height: 1440
   });
 }
 
+test("the tooltip over a speed-bug arrow names the gauge, the bug and what a click does, the area outlined", async (t) => {
+  const { page } = await harness.flyOwnPanel(t, browser, ["--panel", cockpit], { width: 1600, height: 1000 });
+  const arrow = await onScreen(page, "ASI", 223, 25);  // the up arrow of speed bug 1 (box 213,5 20 x 40)
+  await page.mouse.move(arrow.x, arrow.y);
+  const tip = page.locator("#tip");
+  await until("what the click does", async () => (await tip.innerText()).includes("steps the speed bug 1 up"));
+  const text = await tip.innerText();
+  for (const words of ["ASI \u2014 Main instrument panel", "speed bug 1", "up arrow: click; hold to repeat"])
+    assert.ok(text.includes(words), `the tooltip says ${words}: ${text}`);
+  const outline = await page.locator("#area-outline").boundingBox();
+  const area = await harness.boxOnScreen(page, "ASI", 213, 5, 20, 40);
+  for (const side of ["x", "y", "width", "height"])
+    assert.ok(Math.abs(outline[side] - area[side]) <= 1, `the outline's ${side} ${outline[side]} is the area's ${area[side]}`);
+  // Elsewhere on the gauge: no area, and the tooltip says so.
+  const face = await onScreen(page, "ASI", 140, 140);
+  await page.mouse.move(face.x, face.y);
+  await until("the tooltip of no area", async () => (await tip.innerText()).includes("no clickable area here"));
+  assert.equal(await page.locator("#area-outline").isVisible(), false);
+  await page.mouse.move(arrow.x, arrow.y);
+  await until("the arrow's tooltip again", async () => (await tip.innerText()).includes("steps the speed bug 1 up"));
+});
+
 test("a heading typed with its unit turns the HSI's compass card", async (t) => {
   const { base, page } = await harness.flyOwnPanel(t, browser, ["--panel", cockpit]);
   await page.fill("#variable-search", "heading");

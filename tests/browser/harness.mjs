@@ -134,6 +134,13 @@ export async function onScreen(page, label, x, y) {
            y: box.y + (pane.y + g.y - pane.window.y + (y + 0.5) * g.scale_y) * view.scale };
 }
 
+// Where a box of a gauge's pixels lies on the screen: { x, y, width, height }.
+export async function boxOnScreen(page, label, x, y, width, height) {
+  const first = await onScreen(page, label, x, y), after = await onScreen(page, label, x + 1, y + 1);
+  const across = after.x - first.x, down = after.y - first.y;  // a gauge pixel, on the screen
+  return { x: first.x - across / 2, y: first.y - down / 2, width: width * across, height: height * down };
+}
+
 // The pixels of a gauge's place on the page's canvas, as the page shows it.
 export function pixelsOf(page, label) {
   return page.evaluate((label) => {

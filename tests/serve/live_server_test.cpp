@@ -505,6 +505,21 @@ TEST_F(LiveServer, AScenarioFliesFromThePageAndItsTimelineIsSent) {
     EXPECT_EQ(count_keys("engine1_shutdown_command"), 1);  // the quadrant's start-up, once
 }
 
+// What a click on each area of a gauge does, in the order of its clickable
+// rows, for the page's tooltips; a gauge the panel lacks is refused.
+TEST_F(LiveServer, EachAreaOfAGaugeIsToldWhatItDoes) {
+    const json asi = get("/api/areas?label=ASI");
+    ASSERT_EQ(asi["areas"].size(), 10u);
+    EXPECT_EQ(asi["areas"][3]["number"], 4);
+    EXPECT_EQ(asi["areas"][3]["how"], "click; hold to repeat (up arrow)");
+    EXPECT_EQ(asi["areas"][3]["what"], "steps the speed bug 1 up");
+    EXPECT_EQ(asi["areas"][3]["parts"], json::array({"speed bug 1"}));
+    const json battery = get("/api/areas?label=BATTERYSW");
+    EXPECT_THAT(battery["areas"][1]["what"].get<std::string>(), HasSubstr("sends battery_master_toggle"));
+    EXPECT_EQ(client->Get("/api/areas?label=NOPE")->status, 404);
+    EXPECT_EQ(client->Get("/api/areas")->status, 400);
+}
+
 // A page that goes away with a button held lets it go: the arrow it held
 // steps no more.
 TEST_F(LiveServer, APageClosedWithAButtonHeldLetsItGo) {

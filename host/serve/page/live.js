@@ -262,7 +262,24 @@ function placeBox(element, hit, x, y, width, height) {
   element.hidden = false;
 }
 
+// What each area of a gauge does, asked of the server the first time the
+// pointer comes over the gauge (it learns it by clicking the areas on
+// panels of its own), kept by gauge label.
+const areasOf = new Map();
+function studyOf(gauge, then) {
+  if (areasOf.has(gauge.label)) return areasOf.get(gauge.label);
+  areasOf.set(gauge.label, null);
+  fetch("/api/areas?label=" + encodeURIComponent(gauge.label))
+    .then((response) => (response.ok ? response.json() : null))
+    .then((study) => { areasOf.set(gauge.label, study && study.areas); then(); })
+    .catch(() => areasOf.delete(gauge.label));
+  return null;
+}
+
+let lastTip = null;  // the tooltip shown, to fill in when what it waits for comes
+
 function hideTip() {
+  lastTip = null;
   $("tip").hidden = true;
   $("gauge-outline").hidden = true;
   $("area-outline").hidden = true;
@@ -280,12 +297,15 @@ function showTip(event, hit, row) {
   const title = hit.pane.window.title;
   const lines = [["gauge", g.label + (title ? " \u2014 " + title : "")]];
   if (row) {
-    if (row.element) lines.push(["element", row.element]);
+    const areas = studyOf(g, () => { if (lastTip && lastTip.hit.gauge === g) showTip(lastTip.event, lastTip.hit, lastTip.row); });
+    const area = areas && areas[g.rows.indexOf(row)];
+    if (area && area.parts.length) lines.push(["element", area.parts.join(", ")]);
     lines.push(["mouse", mouseWords(row)]);
-    lines.push(["action", row.action || (row.event ? "sends " + row.event : "")]);
+    lines.push(["action", area ? area.what : row.event ? "sends " + row.event : "\u2026"]);
   } else {
     lines.push(["element", "no clickable area here"]);
   }
+  lastTip = { event: { clientX: event.clientX, clientY: event.clientY }, hit, row };
   tip.replaceChildren(...lines.filter(([, text]) => text).map(([kind, text]) => {
     const line = document.createElement("div");
     line.className = kind;
