@@ -255,6 +255,21 @@ struct Placed {
     bool                 texture = false;  // on a sprite's texture: its own pixels, which turn and move
 };
 
+// Lettering a pilot can read at the bitmap's own size: capitals at least
+// five pixels high. A box of n lines is n capitals and n - 1 line gaps,
+// the lines set at least their size apart.
+std::vector<std::string> small_lettering_faults(const std::multimap<std::string, Lettering>& layout) {
+    constexpr double least = 5, cap_of_size = 0.73;
+    std::vector<std::string> faults;
+    for (const auto& [name, l] : layout) {
+        if (l.kind == "dial" || l.text.empty()) continue;
+        const double lines = double(std::count(l.text.begin(), l.text.end(), '\n') + 1);
+        const double cap   = l.box.height() / (1 + (lines - 1) / cap_of_size);
+        if (cap < least - 0.05) faults.push_back(format("\"%s\" on %s: capitals %.1f pixels high", l.text.c_str(), name.c_str(), cap));
+    }
+    return faults;
+}
+
 // The faults of a gauge's legends: each inside its bitmap, apart from the
 // others and not under what is drawn later.
 std::vector<std::string> legend_faults(const GaugeRecords& gauge, const Bitmaps& bitmaps,
@@ -676,6 +691,11 @@ TEST(Art, EveryCounterFitsItsWindowClearOfTheHubsAndEveryLampDarkShowsItsLegend)
     EXPECT_THAT(dark_lamp_faults(art.gauges, art.layout), IsEmpty());
 }
 
+TEST(Art, EveryLegendAndNumeralIsLargeEnoughToRead) {
+    Art art;
+    EXPECT_THAT(small_lettering_faults(art.layout), IsEmpty());
+}
+
 TEST(Art, EveryNeedlesHubIsAtItsOwnPivot) {
     Art art;
     for (const GaugeRecords& gauge : art.gauges) EXPECT_THAT(needle_faults(gauge, art.bitmaps()), IsEmpty()) << gauge.name;
@@ -819,6 +839,15 @@ TEST(ArtRules, ACounterUnderAHubOrTooBigForItsWindowAndALampDarkWithoutItsLegend
     EXPECT_THAT(dark_lamp_faults({lamp}, layout), ElementsAre(HasSubstr("the lamp 17251 dark shows no \"EXT PWR\nAVAIL\" on 1")));
     layout.emplace("1", Lettering{"1", "legend", {2, 2, 30, 20}, 0, 0, 17251, "EXT PWR\nAVAIL"});
     EXPECT_THAT(dark_lamp_faults({lamp}, layout), IsEmpty());
+}
+
+TEST(ArtRules, LetteringTooSmallToReadIsAFault) {
+    Fixture f;
+    f.letter(1, {10, 10, 40, 16}, "START");                        // capitals 6 high
+    f.letter(1, {10, 20, 40, 42}, "DOORS\nUNSAFE\nGEAR\nUNSAFE");  // 4 lines in 22: capitals 4.3
+    f.letter(1, {50, 10, 70, 14}, "TEST");
+    EXPECT_THAT(small_lettering_faults(f.layout),
+                testing::UnorderedElementsAre(HasSubstr("\"TEST\" on 1: capitals 4.0"), HasSubstr("\"DOORS\nUNSAFE\nGEAR\nUNSAFE\" on 1: capitals 4.3")));
 }
 
 TEST(ArtRules, AHubOffTheNeedlesPivotIsAFault) {

@@ -131,32 +131,46 @@ struct Letter {
     // or top edge, 1 its right or bottom edge.
     double           align_x = 0.5, align_y = 0.5;
     bool             record  = true;
+    double           leading = 1.1;  // from line to line, in sizes
 };
 
-// The box of lettering set at a size, from (0, 0) as its top left.
+// The box of lettering set at a size, from (0, 0) as its top left, and how
+// narrow its letters are set (1 their own width).
 struct Extent {
-    double width = 0, height = 0, size = 0;
+    double width = 0, height = 0, size = 0, squeeze = 1;
 };
 
+void set_font(cairo_t* cr, double size, double squeeze) {
+    cairo_matrix_t m;
+    cairo_matrix_init_scale(&m, size * squeeze, size);
+    cairo_set_font_matrix(cr, &m);
+}
+
+// Lettering too wide for its room is first set narrower, down to four
+// fifths of its width, and only then smaller: small letters are the harder
+// to read.
 Extent measure(cairo_t* cr, const Fonts& fonts, const std::string& text, double size, const Letter& how) {
     const std::vector<std::string> lines = split(text, '\n');
     cairo_set_font_face(cr, how.bold ? fonts.bold() : fonts.regular());
-    double widest = 0;
-    for (int tries = 0; tries < 12; ++tries) {
-        cairo_set_font_size(cr, size);
+    constexpr double narrowest = 0.8;
+    double           widest = 0, squeeze = 1;
+    for (int tries = 0; tries < 14; ++tries) {
+        set_font(cr, size, squeeze);
         widest = 0;
         for (const std::string& line : lines) {
             cairo_text_extents_t e;
             cairo_text_extents(cr, line.c_str(), &e);
             widest = std::max(widest, e.x_advance);
         }
-        if (how.max_width <= 0 || widest <= how.max_width || size <= 5) break;
-        size *= std::max(0.6, how.max_width / widest);
+        if (how.max_width <= 0 || widest <= how.max_width) break;
+        if (squeeze > narrowest) squeeze = std::max(narrowest, squeeze * how.max_width / widest);
+        else if (size <= 5) break;
+        else size *= std::max(0.6, how.max_width / widest);
     }
     cairo_font_extents_t font;
     cairo_font_extents(cr, &font);
     const double cap = font.ascent - font.descent;
-    return {widest, size * 1.1 * (double(lines.size()) - 1) + cap, size};
+    return {widest, size * how.leading * (double(lines.size()) - 1) + cap, size, squeeze};
 }
 
 // Lettering about (x, y), lines one under the other, each centred; what it
@@ -167,11 +181,11 @@ Box letter(Canvas& c, const std::string& text, double x, double y, double size, 
     const std::vector<std::string> lines = split(text, '\n');
     const Extent                   box   = measure(cr, c.fonts, text, size, how);
     size                                 = box.size;
-    cairo_set_font_size(cr, size);
+    set_font(cr, size, box.squeeze);
     cairo_font_extents_t font;
     cairo_font_extents(cr, &font);
     const double cap         = font.ascent - font.descent;
-    const double line_height = size * 1.1;
+    const double line_height = size * how.leading;
     // The middle of the box at (mx, my).
     const double mx  = x + (0.5 - how.align_x) * box.width;
     const double my  = y + (0.5 - how.align_y) * box.height;
@@ -618,6 +632,9 @@ std::vector<Mark> marks_of(const Face& face, const Dial& d) {
     return marks;
 }
 
+double shaft_start(const Plan& plan, const Picture& p);
+double needle_hub(const Plan& plan, const Picture& p);
+
 void draw_dial(Canvas& c, bool root) {
     cairo_t*       cr = c.cr;
     const Picture& p  = c.p;
@@ -707,6 +724,32 @@ void draw_dial(Canvas& c, bool root) {
             }
         }
     }
+    // A hub on the face where the needle reaches its pivot but carries no
+    // hub of its own (a needle several gauges turn about different pivots),
+    // unless a counter lies there.
+    for (const Dial& d : dials) {
+        if (!d.main) continue;
+        bool wanted = false, carried = false;
+        const Point2 o = origin_of(p);
+        for (const ElementRecord& e : gauge_of(p)->elements) {
+            const Picture* needle = c.plan.find(e.bitmap_id);
+            if (e.kind != KIND_NEEDLE || e.table.empty() || !needle || std::abs(e.x - o.x - d.centre.x) >= 1 ||
+                std::abs(e.y - o.y - d.centre.y) >= 1)
+                continue;
+            Picture as = *needle;
+            for (const Use& use : needle->uses)
+                if (use.element == &e) as.primary = use;
+            if (needle_hub(c.plan, as) > 0 || shaft_start(c.plan, as) > 0) carried = true;
+            else if (e.pivot_x >= 0) wanted = true;
+        }
+        if (!wanted || carried) continue;
+        cairo_arc(cr, d.centre.x, d.centre.y, 5, 0, 2 * PI);
+        colour(cr, 0x2A2A2A);
+        cairo_fill_preserve(cr);
+        colour(cr, MARK_WHITE);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
     if (dials.empty()) letter(c, p.face.text, c.w / 2, c.h / 2, 10, MARK_WHITE, {.max_width = c.w - 8});
 }
 
@@ -781,9 +824,12 @@ void draw_lamp_lens(Canvas& c, double x, double y, double w, double h, const std
     cairo_set_source(cr, glass);
     cairo_fill(cr);
     cairo_pattern_destroy(glass);
-    const double lines = double(split(text, '\n').size());
-    letter(c, text, x + w / 2, y + h / 2, std::min(h / (lines * 1.2 + 0.3), 11.0), lit ? ink_on(lamp) : shade(lamp, 0.62),
-           {.max_width = w - 5, .under = under});
+    // Four lines and more set close, lest they be too small to read.
+    const double lines   = double(split(text, '\n').size());
+    const double leading = lines >= 4 ? 1.0 : 1.1;
+    const double room    = lines * (lines >= 4 ? 1.0 : 1.2) + 0.3;  // the lens's height, in sizes
+    letter(c, text, x + w / 2, y + h / 2, std::min(h / room, 11.0),
+           lit ? ink_on(lamp) : shade(lamp, 0.62), {.max_width = w - 5, .under = under, .leading = leading});
 }
 
 // The lamps drawn over a housing in the gauges that have it, at its place
@@ -1003,7 +1049,7 @@ void draw_knob(Canvas& c, double angle, std::span<const faces::Image> positions)
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    if (*c.p.face.text) letter(c, c.p.face.text, cx, cy + r * 0.45, std::max(5.0, r / 2.6), MARK_WHITE);
+    if (*c.p.face.text) letter(c, c.p.face.text, cx, cy + r * 0.45, std::max(7.0, r / 2.6), MARK_WHITE, {.max_width = r * 1.6});
 }
 
 void draw_button(Canvas& c, uint32_t image) {
@@ -1295,6 +1341,15 @@ bool one_pivot(const Picture& p) {
     return true;
 }
 
+// The radius of the hub a needle with a table carries: one where it turns
+// about its own pivot everywhere, no drum lies under it and the bitmap
+// holds it whole; 0 for none.
+double needle_hub(const Plan& plan, const Picture& p) {
+    const ElementRecord& e   = *p.primary.element;
+    const double         hub = std::min({e.pivot_x + 0.5, e.pivot_y + 0.5, 7.0});
+    return e.pivot_x >= 0 && shaft_start(plan, p) == 0 && one_pivot(p) && hub >= 3 ? hub : 0;
+}
+
 void draw_needle(Canvas& c) {
     cairo_t*             cr = c.cr;
     const Picture&       p  = c.p;
@@ -1409,7 +1464,9 @@ void draw_needle(Canvas& c) {
         default: {
             const double start = shaft_start(c.plan, p);
             const double thick = std::clamp(py * 0.45, 1.2, 6.0);
-            const double from  = start > 0 ? px + start : 0.0;
+            // Behind the pivot a short tail, lest a pilot read its end.
+            const double tail = std::min(px, std::max(10.0, reach * 0.15));
+            const double from = start > 0 ? px + start : px - tail;
             cairo_move_to(cr, from, py - thick * 0.6);
             cairo_line_to(cr, tip - 6, py - thick * 0.5);
             cairo_line_to(cr, tip, py);
@@ -1417,10 +1474,7 @@ void draw_needle(Canvas& c) {
             cairo_line_to(cr, from, py + thick * 0.6);
             cairo_close_path(cr);
             cairo_fill(cr);
-            // A hub where it turns about its own pivot everywhere, no drum
-            // lies under it and the bitmap holds it whole.
-            const double hub = std::min({px, py, 7.0});
-            if (e.pivot_x >= 0 && start == 0 && one_pivot(p) && hub >= 3) {
+            if (const double hub = needle_hub(c.plan, p); hub > 0) {
                 cairo_arc(cr, px, py, hub, 0, 2 * PI);
                 colour(cr, 0x2A2A2A);
                 cairo_fill_preserve(cr);
