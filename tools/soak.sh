@@ -2,10 +2,11 @@
 # A soak run of the live panel, outside make test: panelhost serve with the
 # sound pack at x16 for a stretch of simulated time, with pages listening on
 # its event stream all along and one page that reads slowly. Every interval
-# it prints the ticks run a second of real time and the server's memory
-# (resident set), and at the end the first and the last of them: a server
-# whose memory and tick rate do not grow or fall with the session shows
-# them flat.
+# it prints the ticks run a second of real time, the server's memory
+# (resident set) and what a piece of the sound track costs it (the mean of
+# the last 128 pieces, in microseconds), and at the end the first and the
+# last of them: a server whose memory, tick rate and sound do not grow or
+# fall with the session shows them flat.
 #
 #   tools/soak.sh [SIMULATED_MINUTES] [PAGES]     (default 120 minutes, 10 pages)
 #
@@ -47,6 +48,7 @@ grep -q 'no sound pack' "$WORK/serve.out" && { echo "soak: the server found no s
 post() { curl -s -o /dev/null -w '%{http_code}' -H 'Content-Type: application/json' -d "$2" "$BASE$1"; }
 tick() { curl -s "$BASE/api/state" | grep -o '"tick":[0-9]*' | tail -1 | cut -d: -f2; }  # the panel's: the last (key events carry theirs before it)
 memory() { awk '/^VmRSS/ { print $2 }' "/proc/$SERVER/status"; }
+piece() { curl -s "$BASE/api/state" | grep -o '"piece_us":[0-9.e+-]*' | cut -d: -f2; }
 
 # The pages: each reads its stream as it comes; the slow one a kilobyte a
 # second, and it comes back when the server lets it go.
@@ -71,7 +73,7 @@ post /api/variable '{"variable":"battery_master","value":1}' > /dev/null
 TICKS=$((MINUTES * 60 * 18))
 START_TICK=$(tick)
 echo "soak: $BASE, $PAGES pages and a slow one, x16, $MINUTES simulated minutes ($TICKS ticks)"
-printf 'soak: %8s %10s %12s %10s\n' "seconds" "tick" "ticks/s" "RSS (MB)"
+printf 'soak: %8s %10s %12s %10s %16s\n' "seconds" "tick" "ticks/s" "RSS (MB)" "sound piece (us)"
 LAST_TICK=$START_TICK
 LAST_TIME=$(date +%s.%N)
 FIRST=""
@@ -84,7 +86,8 @@ while :; do
   NOW_TIME=$(date +%s.%N)
   RATE=$(awk -v a="$LAST_TICK" -v b="$NOW_TICK" -v s="$LAST_TIME" -v e="$NOW_TIME" 'BEGIN { printf "%.1f", (b - a) / (e - s) }')
   RSS=$(awk -v k="$(memory)" 'BEGIN { printf "%.1f", k / 1024 }')
-  LINE=$(printf '%8d %10d %12s %10s' "$SECONDS_RUN" "$NOW_TICK" "$RATE" "$RSS")
+  PIECE=$(awk -v us="$(piece)" 'BEGIN { printf "%.1f", us }')
+  LINE=$(printf '%8d %10d %12s %10s %16s' "$SECONDS_RUN" "$NOW_TICK" "$RATE" "$RSS" "$PIECE")
   echo "soak: $LINE"
   [ -n "$FIRST" ] || FIRST=$LINE
   LAST_TICK=$NOW_TICK

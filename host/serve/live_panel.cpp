@@ -283,11 +283,13 @@ void LivePanel::publish() {
         // The track is taken as it is heard, so that the panel holds none of
         // it for long. Only at the speed of real time is it worth hearing;
         // faster, the pieces are passed over.
+        const Clock::time_point  began = Clock::now();
         const std::vector<float> heard = s.panel.take_sound_heard();
         if (!heard.empty() && speed_ == 1) {
             const std::string pcm = pcm16(heard, 0, heard.size());
             hub_.publish("audio", json_text(json{{"rate", TRACK_RATE}, {"tick", tick}, {"pcm", base64(pcm)}}));
         }
+        sound_pieces_.add(std::chrono::duration<double, std::micro>(Clock::now() - began).count(), heard.size());
     }
     hub_.publish("status", json_text(status()));
 }
@@ -589,6 +591,18 @@ Reply LivePanel::stop_flight() {
     return {202, json_text(json{{"stopping", true}})};
 }
 
+double LivePanel::SoundPieces::recent_us() const {
+    const size_t kept = std::min<uint64_t>(pieces, RECENT);
+    double       sum  = 0;
+    for (size_t i = 0; i < kept; ++i) sum += us[i];
+    return kept ? sum / double(kept) : 0;
+}
+
+void LivePanel::SoundPieces::add(double took_us, size_t heard) {
+    us[pieces++ % RECENT] = took_us;
+    samples               = heard;
+}
+
 Reply LivePanel::state() const {
     json reply = status();
     reply["lamps"]     = lamps_lit();
@@ -596,6 +610,9 @@ Reply LivePanel::state() const {
     reply["keys"]      = recent_keys_;
     reply["flight"]    = last_flight_;
     reply["pages"]     = hub_.listeners();  // the streams open
+    if (!options_.sound_folder.empty())
+        reply["sound"] = {{"pieces", sound_pieces_.pieces}, {"piece_us", sound_pieces_.recent_us()},
+                          {"samples", sound_pieces_.samples}};
     return {200, json_text(reply)};
 }
 

@@ -64,7 +64,7 @@ class LivePanel {
     Reply step();                                      // one tick, while paused
     Reply fly(const nlohmann::json& request);          // {"path": SCENARIO FILE}, under a scenario folder
     Reply stop_flight();                               // the flight ends where it is; the live panel comes back
-    Reply state() const;                               // tick, speed, lamps lit, variables, recent key events
+    Reply state() const;                               // tick, speed, lamps lit, variables, recent key events, sound pieces' cost
     Reply gauge(const std::string& label) const;       // what a placement's elements show
     Reply areas(const std::string& label);             // what a click on each of its areas does
 
@@ -105,6 +105,18 @@ class LivePanel {
     nlohmann::json                        last_flight_;   // its file and result, once one has flown
     nlohmann::json                        recent_keys_ = nlohmann::json::array();  // the last RECENT_KEYS received
     std::map<std::string, nlohmann::json> studied_;  // each gauge's areas, by gauge name, once asked for
+    // What the pieces of the sound track cost to take (and, at x1, to send):
+    // the last RECENT, and how many samples the last one held. A piece must
+    // cost the same an hour into a session as at its start.
+    struct SoundPieces {
+        static constexpr size_t RECENT = 128;
+        double                  us[RECENT] = {};
+        uint64_t                pieces     = 0;
+        size_t                  samples    = 0;
+        void                    add(double took_us, size_t heard);
+        double                  recent_us() const;  // their mean, in microseconds
+    };
+    SoundPieces sound_pieces_;
     static constexpr size_t               RECENT_KEYS  = 100;
 };
 

@@ -718,6 +718,11 @@ TEST_F(LiveServerWithSound, TheSoundsTheModulePlaysReachThePageAsTheTrack) {
     listener.join();
     EXPECT_GT(loudest(stream), 1000);
     EXPECT_THAT(stream, HasSubstr("Sound\\\\Vorlan_FPDA_bigswitch_click.wav"));
+    // What the pieces cost is told: 52 ticks make 8 pieces of 6 ticks each.
+    const json sound = get("/api/state")["sound"];
+    EXPECT_GE(sound["pieces"].get<int>(), 8);
+    EXPECT_EQ(sound["samples"], 6 * 1225);
+    EXPECT_GT(sound["piece_us"].get<double>(), 0);
 }
 #endif
 
