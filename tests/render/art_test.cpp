@@ -364,7 +364,8 @@ std::vector<std::string> drum_faults(const GaugeRecords& gauge, const Bitmaps& b
 // A needle turns about its pivot, its hub there with it: where a needle
 // is wider than its shaft, short of its head, is its hub, centred on the
 // pivot, or a counterweight behind that hub. A disc drawn about another
-// gauge's pivot, on a needle two gauges share, is neither.
+// gauge's pivot, on a needle two gauges share, is neither. Behind the pivot
+// a needle reaches a short tail at most.
 std::vector<std::string> needle_faults(const GaugeRecords& gauge, const Bitmaps& bitmaps) {
     std::vector<std::string> faults;
     for (const ElementRecord& e : gauge.elements) {
@@ -391,6 +392,14 @@ std::vector<std::string> needle_faults(const GaugeRecords& gauge, const Bitmaps&
                 else wide.back().to = x;
             }
         const auto hub = std::find_if(wide.begin(), wide.end(), [&](const Run& r) { return r.from <= e.pivot_x && e.pivot_x <= r.to; });
+        // Behind the hub (a knob's body is one) no more than a short tail,
+        // lest a pilot read its end.
+        int32_t back = 0;
+        while (back < e.pivot_x && across[size_t(back)] == 0) ++back;
+        const int32_t tail  = (hub != wide.end() ? hub->from : e.pivot_x) - back;
+        const bool    round = across[size_t(e.pivot_x)] >= 2 * (e.pivot_x - back) - 3;  // all behind is a disc about the pivot
+        if (!round && tail > std::max(12.0, 0.27 * (tip - e.pivot_x)))
+            faults.push_back(format("needle %d (%u) reaches %d pixels behind its pivot, %d ahead", e.number, e.bitmap_id, e.pivot_x - back, tip - e.pivot_x));
         if (hub != wide.end() && std::abs((hub->from + hub->to) / 2.0 - e.pivot_x) > 2)
             faults.push_back(format("needle %d (%u) has its hub off its pivot: %d to %d about %d", e.number, e.bitmap_id, hub->from, hub->to, e.pivot_x));
         for (const Run& r : wide)
@@ -696,7 +705,7 @@ TEST(Art, EveryLegendAndNumeralIsLargeEnoughToRead) {
     EXPECT_THAT(small_lettering_faults(art.layout), IsEmpty());
 }
 
-TEST(Art, EveryNeedlesHubIsAtItsOwnPivot) {
+TEST(Art, EveryNeedlesHubIsAtItsOwnPivotAndItsTailShort) {
     Art art;
     for (const GaugeRecords& gauge : art.gauges) EXPECT_THAT(needle_faults(gauge, art.bitmaps()), IsEmpty()) << gauge.name;
 }
@@ -850,17 +859,18 @@ TEST(ArtRules, LetteringTooSmallToReadIsAFault) {
                 testing::UnorderedElementsAre(HasSubstr("\"TEST\" on 1: capitals 4.0"), HasSubstr("\"DOORS\nUNSAFE\nGEAR\nUNSAFE\" on 1: capitals 4.3")));
 }
 
-TEST(ArtRules, AHubOffTheNeedlesPivotIsAFault) {
-    // A shaft three pixels wide about its pivot at 16, and a disc.
+TEST(ArtRules, AHubOffTheNeedlesPivotOrALongTailIsAFault) {
+    // A shaft three pixels wide across the bitmap, and a disc.
     struct Case {
-        int32_t     disc;
+        int32_t     pivot, disc;
         const char* says;  // nothing: no fault
     };
     const Case cases[] = {
-        {16, nullptr},                                        // the hub at the pivot
-        {0, "widens -16 pixels from its pivot, past its hub"},  // about another gauge's pivot, behind
-        {40, "widens 19 pixels from its pivot, past its hub"},  // ahead, on the shaft
-        {20, "has its hub off its pivot"},
+        {16, 16, nullptr},                                         // the hub at the pivot, a tail of 16
+        {16, 0, "widens -16 pixels from its pivot, past its hub"},  // about another gauge's pivot, behind
+        {16, 40, "widens 19 pixels from its pivot, past its hub"},  // ahead, on the shaft
+        {16, 20, "has its hub off its pivot"},
+        {40, 40, "reaches 40 pixels behind its pivot, 59 ahead"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.disc);
@@ -869,7 +879,7 @@ TEST(ArtRules, AHubOffTheNeedlesPivotIsAFault) {
         for (int32_t y = 0; y < 17; ++y)
             for (int32_t x = 0; x < 100; ++x)
                 if ((y >= 7 && y <= 9) || std::hypot(x - c.disc, y - 8) <= 6) f.drawn[30].pixels[size_t(y * 100 + x)] = 0xFFFFFF;
-        ElementRecord needle{.kind = KIND_NEEDLE, .bitmap_id = 30, .x = 50, .y = 50, .pivot_x = 16, .pivot_y = 8};
+        ElementRecord needle{.kind = KIND_NEEDLE, .bitmap_id = 30, .x = 50, .y = 50, .pivot_x = c.pivot, .pivot_y = 8};
         needle.table = {{.x = 90, .y = 50, .value = 0, .degrees = 90, .dial_degrees = 90}};
         f.add(needle);
         if (c.says) EXPECT_THAT(needle_faults(f.gauge, f.bitmaps()), ElementsAre(HasSubstr(c.says)));

@@ -1447,10 +1447,11 @@ void draw_needle(Canvas& c) {
             cairo_line_to(cr, std::max(0.0, px - 10), py + broad * 0.5);
             cairo_close_path(cr);
             cairo_fill(cr);
-            if (px > 20) {  // a counterweight on the tail
-                cairo_rectangle(cr, 2, py - 1, px - 2, 2);
+            if (px > 20) {  // a counterweight on a tail a quarter of its reach
+                const double tail = std::min(px - 4, reach * 0.25);
+                cairo_rectangle(cr, px - tail, py - 1, tail, 2);
                 cairo_fill(cr);
-                cairo_arc(cr, px * 0.45, py, std::min(4.0, py), 0, 2 * PI);
+                cairo_arc(cr, px - tail * 0.8, py, std::min(4.0, py), 0, 2 * PI);
                 cairo_fill(cr);
             }
             cairo_arc(cr, px, py, std::min(py, 6.0), 0, 2 * PI);
