@@ -30,16 +30,7 @@ double Sim::get_sparse(uint32_t id) const {
     return found != sparse_.end() && found->first == id ? found->second : 0.0;
 }
 
-void Sim::set_held_or_sparse(uint32_t id, double value) {
-    if (!holds_.empty() && holds_.find(id)) return;
-    if (id < DENSE_IDS) {
-        dense_[id] = value;
-        return;
-    }
-    if (id - STAND_IN_VARS < STAND_IN_COUNT) {
-        stand_in_[id - STAND_IN_VARS] = value;
-        return;
-    }
+void Sim::set_sparse(uint32_t id, double value) {
     const auto found = place_in(sparse_, id);
     if (found != sparse_.end() && found->first == id)
         found->second = value;

@@ -55,17 +55,13 @@ class Sim {
     const double* slot(uint32_t id) const { return id < DENSE_IDS ? &dense_[id] : nullptr; }
     // Sets a variable; one that is held keeps its held value.
     void set(uint32_t id, double value) {
-        if (holds_.empty()) {
-            if (id < DENSE_IDS) {
-                dense_[id] = value;
-                return;
-            }
-            if (id - STAND_IN_VARS < STAND_IN_COUNT) {
-                stand_in_[id - STAND_IN_VARS] = value;
-                return;
-            }
-        }
-        set_held_or_sparse(id, value);
+        if (!holds_.empty() && holds_.find(id)) return;
+        if (id < DENSE_IDS)
+            dense_[id] = value;
+        else if (id - STAND_IN_VARS < STAND_IN_COUNT)
+            stand_in_[id - STAND_IN_VARS] = value;
+        else
+            set_sparse(id, value);
     }
     // A BCD variable: the code as an unsigned 32-bit integer in the first
     // four bytes of the value.
@@ -114,7 +110,7 @@ class Sim {
     static constexpr uint32_t DENSE_IDS      = 0x1000;
     static constexpr uint32_t STAND_IN_COUNT = 0x200;
     double                    get_sparse(uint32_t id) const;
-    void                      set_held_or_sparse(uint32_t id, double value);
+    void                      set_sparse(uint32_t id, double value);
 
     std::vector<double>                      dense_;
     std::vector<double>                      stand_in_;

@@ -17,21 +17,13 @@ import { spawn } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { pathToFileURL, fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
+import { pathToFileURL } from "node:url";
+import { launchBrowser, tiedToThisProcess } from "./harness.mjs";
 
 const panelhost = process.env.PANELHOST;
 const screenshot = process.env.VORLAN_GUIDE_SCREENSHOT || "guide-section.png";
 const pictured = process.env.VORLAN_GUIDE_GAUGE || "RADALT1";
 
-function findChromium() {
-  if (process.env.VORLAN_CHROMIUM) return process.env.VORLAN_CHROMIUM;
-  for (const folder of (process.env.PATH || "").split(path.delimiter)) {
-    const candidate = path.join(folder, "chromium");
-    if (folder && fs.existsSync(candidate)) return candidate;
-  }
-  throw new Error("no chromium on PATH (tools/deps.sh native installs it; VORLAN_CHROMIUM names another)");
-}
 
 // Every panelhost started is ended when it has run too long, and when this
 // process ends (a signal included): setpriv ties each to this process, so
@@ -48,12 +40,6 @@ process.on("exit", endEverything);
 for (const signal of ["SIGINT", "SIGTERM", "SIGHUP"])
   process.on(signal, () => { endEverything(); process.exit(128 + os.constants.signals[signal]); });
 
-function tiedToThisProcess(command, args) {
-  for (const place of (process.env.PATH || "").split(path.delimiter))
-    if (place && fs.existsSync(path.join(place, "setpriv")))
-      return [path.join(place, "setpriv"), ["--pdeathsig", "SIGKILL", "--", command, ...args]];
-  return [command, args];
-}
 
 // Runs panelhost to its end: its exit status and what it printed.
 function panelhostRun(args, seconds = 300) {
@@ -86,14 +72,7 @@ before(async () => {
   assert.equal(listed.code, 0, listed.err);
   gauges = [...listed.out.matchAll(/^\s*\d+\s+([A-Z0-9_]+)\s/gm)].map((m) => m[1]);
   assert.equal(gauges.length, 114, "panelhost list lists the module's gauges:\n" + listed.out);
-  browser = await chromium.launch({
-    executablePath: findChromium(),
-    headless: true,
-    // Chromium's sandbox cannot run as root: only then is it turned off.
-    chromiumSandbox: process.getuid() !== 0,
-    args: ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-           "--disable-component-update", "--disable-sync"],
-  });
+  browser = await launchBrowser();
 });
 
 after(async () => {

@@ -38,7 +38,9 @@ process.on("exit", endServers);
 for (const signal of ["SIGINT", "SIGTERM", "SIGHUP"])
   process.on(signal, () => { endServers(); process.exit(128 + os.constants.signals[signal]); });
 
-function tiedToThisProcess(command, args) {
+// A command run so that it ends when this process ends, however it ends:
+// [command, args] for spawn.
+export function tiedToThisProcess(command, args) {
   for (const folder of (process.env.PATH || "").split(path.delimiter))
     if (folder && fs.existsSync(path.join(folder, "setpriv")))
       return [path.join(folder, "setpriv"), ["--pdeathsig", "SIGKILL", "--", command, ...args]];
