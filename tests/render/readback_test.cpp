@@ -731,10 +731,12 @@ TEST(AttitudeReadBack, TheAircraftSymbolAndTheBankReferenceStandStillWhileTheSph
             if (e.kind == KIND_SPRITE && !sphere) sphere = &e;
         ASSERT_TRUE(sphere);
         const double cx = sphere->pivot_x, cy = sphere->pivot_y, r = std::min(cx - sphere->x, cy - sphere->y);
+        // The glideslope far off, lest a flight director's bar captured on
+        // it stand still across the middle as the symbol does.
         const std::vector<Image> pictures = {
-            picture_of(gauge, {{kBatteryMaster, 1}, {0x4D, 0}, {0x4F, 0}}),
-            picture_of(gauge, {{kBatteryMaster, 1}, {0x4D, 12}, {0x4F, 35}}),
-            picture_of(gauge, {{kBatteryMaster, 1}, {0x4D, -9}, {0x4F, -25}}),
+            picture_of(gauge, {{kBatteryMaster, 1}, {0x4D, 0}, {0x4F, 0}, {0x29, 50}}),
+            picture_of(gauge, {{kBatteryMaster, 1}, {0x4D, 12}, {0x4F, 35}, {0x29, 50}}),
+            picture_of(gauge, {{kBatteryMaster, 1}, {0x4D, -9}, {0x4F, -25}, {0x29, 50}}),
         };
         const auto fixed = [&](int32_t x, int32_t y) {
             return pictures[0].at(x, y) == pictures[1].at(x, y) && pictures[0].at(x, y) == pictures[2].at(x, y);
@@ -749,11 +751,14 @@ TEST(AttitudeReadBack, TheAircraftSymbolAndTheBankReferenceStandStillWhileTheSph
             if (right > left) widest = std::max(widest, right - left);
         }
         EXPECT_GT(widest, r * 0.4) << "no fixed aircraft symbol across the sphere's middle";
-        // The bank reference: fixed pixels in the top tenth of the circle, near
-        // its middle, and the sky or the ground moving everywhere else there.
-        int fixed_at_top = 0;
-        for (int32_t y = int32_t(cy - r); y < int32_t(cy - r * 0.7); ++y)
-            for (int32_t x = int32_t(cx - r * 0.15); x <= int32_t(cx + r * 0.15); ++x) fixed_at_top += fixed(x, y);
+        // The bank reference: white marks above the middle, inside the
+        // sphere's rim, that stand still (the sky, a bank ring's band and a
+        // command bar may stand still there too, but are no marks).
+        const auto white = [](uint32_t p) { return (p >> 16 & 0xFF) > 170 && (p >> 8 & 0xFF) > 170 && (p & 0xFF) > 170; };
+        int        fixed_at_top = 0;
+        for (int32_t y = int32_t(cy - r); y < int32_t(cy - r * 0.45); ++y)
+            for (int32_t x = int32_t(cx - r * 0.15); x <= int32_t(cx + r * 0.15); ++x)
+                fixed_at_top += std::hypot(x - cx, y - cy) < r - 4 && fixed(x, y) && white(pictures[0].at(x, y));
         EXPECT_GT(fixed_at_top, 12) << "no fixed bank reference at the top";
         // The pitch ladder reads: with the wings level, its numbers above and
         // below the horizon.
