@@ -117,7 +117,6 @@ void Panel::plan_drawing(Placed& gauge, const Sim& sim) {
 // Inlined in the frame: a call per gauge and frame costs as much as a
 // gauge with few elements.
 [[gnu::always_inline]] inline void Panel::draw(Placed& gauge) {
-    const InModule running(gauge.records.name.c_str(), "element updates");
     for (const DrawOp& op : gauge.ops) {
         if (op.kind == DrawOp::call) {
             *op.out = op.update(op.target);
@@ -151,12 +150,26 @@ void Panel::frame(int count) {
         if (held_ && held_->row->mouse_flags & MOUSE_REPEAT) {
             if (++held_->frames_held % repeat_frames == 0) act(*held_->row, held_->point, MOUSE_REPEAT, held_->gauge);
         }
-        for (auto& gauge : placed_) call_service(*gauge, SVC_UPDATE);
+        // Within a pass the module's calls follow one another and none runs
+        // inside another: what runs is set before each, and what ran before
+        // the pass put back after it.
+        const ModuleCall before = current_module_call;
+        for (auto& gauge : placed_) {
+            if (!gauge->header->service) continue;
+            current_module_call = {gauge->records.name.c_str(), "update"};
+            gauge->header->service(gauge->header, SVC_UPDATE, 0);
+        }
+        current_module_call = before;
         if (between_passes_) between_passes_();
         for (auto& gauge : placed_) {
-            call_service(*gauge, SVC_PRE_DRAW);
+            if (gauge->header->service) {
+                current_module_call = {gauge->records.name.c_str(), "pre-draw"};
+                gauge->header->service(gauge->header, SVC_PRE_DRAW, 0);
+            }
+            current_module_call = {gauge->records.name.c_str(), "element updates"};
             draw(*gauge);
         }
+        current_module_call = before;
         turn_needles(tick);
     }
 }
