@@ -71,6 +71,10 @@ class GuardedServer::Pool : public httplib::TaskQueue {
         arrived_.notify_all();
         for (std::thread& thread : threads_) thread.join();
     }
+    size_t busy() const {
+        std::lock_guard lock(mutex_);
+        return busy_;
+    }
 
   private:
     void work() {
@@ -91,7 +95,7 @@ class GuardedServer::Pool : public httplib::TaskQueue {
     }
     GuardedServer&                    server_;
     std::vector<std::thread>          threads_;
-    std::mutex                        mutex_;
+    mutable std::mutex                mutex_;
     std::condition_variable           arrived_;
     std::deque<std::function<void()>> jobs_;
     size_t                            busy_     = 0;
@@ -195,6 +199,11 @@ void GuardedServer::cut_all() {
 size_t GuardedServer::waiting() const {
     std::lock_guard lock(mutex_);
     return waiting_.size();
+}
+
+size_t GuardedServer::serving() const {
+    std::lock_guard lock(pool_mutex_);
+    return pool_ ? pool_->busy() : 0;
 }
 
 void GuardedServer::stop_watching() {

@@ -44,6 +44,8 @@ class GuardedServer : public httplib::Server {
     void cut_all();
     // The connections open between their requests, waiting for the next.
     size_t waiting() const;
+    // The requests being served on the pool's threads now.
+    size_t serving() const;
 
   private:
     class Pool;
@@ -65,7 +67,7 @@ class GuardedServer : public httplib::Server {
     const size_t                    threads_;
     const std::chrono::milliseconds request_time_;
     mutable std::mutex              mutex_;
-    std::mutex                      pool_mutex_;  // pool_, while a waiting connection is handed to it
+    mutable std::mutex              pool_mutex_;  // pool_, while a waiting connection is handed to it
     std::set<socket_t>              open_;
     std::map<socket_t, Waiting>     waiting_;
     Pool*                           pool_     = nullptr;  // while the server listens

@@ -92,6 +92,8 @@ struct LiveServer::Http {
     std::thread   listener;
 };
 
+size_t LiveServer::connections_serving() const { return http_->server.serving(); }
+
 LiveServer::LiveServer(const LiveOptions& options, const ServerLimits& limits)
     : live_(options, hub_, queue_),
       limits_(limits),

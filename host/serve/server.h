@@ -41,6 +41,8 @@ class LiveServer {
     void run(const std::function<bool()>& should_stop = [] { return false; });
     // From any thread.
     void stop() { stopping_ = true; }
+    // The requests being answered at this moment, from any thread.
+    size_t connections_serving() const;
 
   private:
     struct Http;

@@ -625,11 +625,22 @@ TEST_F(LiveServerLimits, StreamsBeyondTheLimitAreAnswered503AndThePageAndCommand
 }
 
 TEST_F(LiveServerLimits, WhenEveryThreadServesAStalledClientTheNextIsTurnedAwayAtOnce) {
+    // The requests answered at once settle: the set-up's own until its
+    // answer is done with, and a stalled connection whose bytes came after it
+    // was taken in waits for them on no thread and goes to one when they do.
+    const auto serving = [&](size_t count) {
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (server->connections_serving() != count && std::chrono::steady_clock::now() < give_up)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return server->connections_serving();
+    };
+    ASSERT_EQ(serving(0), 0u);
     std::vector<std::unique_ptr<Connection>> stalled;
     for (int i = 0; i < 4; ++i) {
         stalled.push_back(std::make_unique<Connection>(port));
         stalled.back()->send("GET /api/state HTTP/1.1\r\nHo");  // and nothing more
     }
+    ASSERT_EQ(serving(4), 4u);
     for (int i = 0; i < 2; ++i) {
         Connection meanwhile(port);
         meanwhile.send("GET /api/state HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
