@@ -568,6 +568,18 @@ class LiveServerLimits : public LiveServer {
     serve::ServerLimits limits() const override {
         return {.connections = 4, .streams = 2, .request_time = std::chrono::seconds(60)};
     }
+
+  protected:
+    // The requests being answered once they settle at count, or after ten
+    // seconds: a thread goes back to the pool a moment after its answer is
+    // sent, and a connection whose bytes came after it was taken in waits
+    // for them on no thread and goes to one when they do.
+    size_t serving(size_t count) const {
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (server->connections_serving() != count && std::chrono::steady_clock::now() < give_up)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return server->connections_serving();
+    }
 };
 
 // A server of four threads, for many pages.
@@ -619,22 +631,14 @@ TEST_F(LiveServerLimits, StreamsBeyondTheLimitAreAnswered503AndThePageAndCommand
     const std::string refused = third.until_closed();
     EXPECT_EQ(status_of(refused), 503);
     EXPECT_THAT(refused, HasSubstr("every stream"));
+    EXPECT_EQ(serving(0), 0u);  // the two pages hold no thread
     EXPECT_EQ(client->Get("/")->status, 200);
     EXPECT_EQ(post("/api/step", json::object()).status, 200);
     EXPECT_EQ(get("/api/state")["pages"], 2);
 }
 
 TEST_F(LiveServerLimits, WhenEveryThreadServesAStalledClientTheNextIsTurnedAwayAtOnce) {
-    // The requests answered at once settle: the set-up's own until its
-    // answer is done with, and a stalled connection whose bytes came after it
-    // was taken in waits for them on no thread and goes to one when they do.
-    const auto serving = [&](size_t count) {
-        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (server->connections_serving() != count && std::chrono::steady_clock::now() < give_up)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return server->connections_serving();
-    };
-    ASSERT_EQ(serving(0), 0u);
+    ASSERT_EQ(serving(0), 0u);  // the set-up's own request done with
     std::vector<std::unique_ptr<Connection>> stalled;
     for (int i = 0; i < 4; ++i) {
         stalled.push_back(std::make_unique<Connection>(port));
