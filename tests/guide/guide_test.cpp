@@ -37,7 +37,9 @@ TEST(GuideStudy, AClickGoesWhereNoEarlierAreaTakesIt) {
     for (const Case& c : cases) {
         const std::optional<MousePoint> point = guide::free_point(c.rows, c.index);
         EXPECT_EQ(point.has_value(), c.point.has_value()) << c.what;
-        if (point && c.point) EXPECT_TRUE(point->x == c.point->x && point->y == c.point->y) << c.what;
+        if (point && c.point) {
+            EXPECT_TRUE(point->x == c.point->x && point->y == c.point->y) << c.what;
+        }
     }
 }
 

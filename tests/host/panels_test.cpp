@@ -203,8 +203,11 @@ TEST(SoundLog, ASlotLoadedAgainWhileItsSoundPlaysKeepsItsHandle) {
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front().op, SOUND_LOAD);
     EXPECT_EQ(calls.front().result, 1);
-    for (const SoundCall& call : calls)
-        if (call.path == kInverters) EXPECT_EQ(call.handle, calls.front().handle);
+    for (const SoundCall& call : calls) {
+        if (call.path == kInverters) {
+            EXPECT_EQ(call.handle, calls.front().handle);
+        }
+    }
 
     panel.sim().set(kBatteryMaster, 0.0);  // the clock stops the hum at its next update
     panel.frame(2);
