@@ -118,6 +118,7 @@ struct MeasureRow {
     double   (*to_raw)(double base);
     double   (*reads)(double raw);
     const char* pilot_unit = nullptr;  // printed beside a value whose own units differ from the pilot's
+    const char* read_in    = nullptr;  // the unit its instrument reads it in, when not its quantity's own
 };
 
 double same(double value) { return value; }
@@ -136,7 +137,7 @@ const MeasureRow kMeasures[] = {
     {Measure::egt_units,       Quantity::temperature,    [](double c) { return c * 19.05 + 95; },     [](double raw) { return (raw - 95) / 19.05; }, "C"},
     {Measure::oil_units,       Quantity::pressure,       [](double psi) { return psi * 144; },        [](double raw) { return raw / 144; },        "psi"},
     {Measure::millibars,       Quantity::barometric,     same,                                        same},
-    {Measure::inches_hg,       Quantity::barometric,     [](double hpa) { return hpa / 33.8639; },    [](double raw) { return raw * 33.8639; },    "hPa"},
+    {Measure::inches_hg,       Quantity::barometric,     [](double hpa) { return hpa / 33.8639; },    [](double raw) { return raw * 33.8639; },    "hPa", "inHg"},
     {Measure::percent,         Quantity::percent,        same,                                        same},
     {Measure::lever,           Quantity::percent,        [](double pc) { return pc * 163.83; },       [](double raw) { return raw / 163.83; },     "%"},
     {Measure::degrees,         Quantity::angle,          same,                                        same},
@@ -419,11 +420,15 @@ std::string pilot_value(uint32_t variable, double value) {
     }
     if (is_bcd(measure)) return pilot_text(variable, value);
     const MeasureRow& row = row_of(measure);
-    std::snprintf(text, sizeof text, "%.6g", row.reads(value));
-    // The first unit listed for the quantity is its own.
+    // The unit its instrument reads it in, or else the quantity's own: the
+    // first unit listed for it.
     for (const Unit& unit : kUnits)
-        if (row.quantity != Quantity::none && unit.quantity == row.quantity)
+        if (row.quantity != Quantity::none && unit.quantity == row.quantity &&
+            (!row.read_in || std::string_view(unit.symbol) == row.read_in)) {
+            std::snprintf(text, sizeof text, "%.6g", (row.reads(value) - unit.offset) / unit.scale);
             return std::string(text) + " " + unit.symbol;
+        }
+    std::snprintf(text, sizeof text, "%.6g", row.reads(value));
     return text;
 }
 

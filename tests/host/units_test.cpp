@@ -143,6 +143,8 @@ TEST(Units, EveryVariableTakesBackTheValueShownForIt) {
         {"heading",            "90",          "90 deg"},
         {"vertical_speed",     "-800fpm",     "-800 fpm"},
         {"radio_height",       "500ft",       "500 ft"},
+        {"baro_setting_inches_hg", "29.92inHg", "29.92 inHg"},
+        {"baro_setting_millibars", "1013.2mb",  "1013.2 hPa"},
         {"com1_frequency",     "121.50MHz",   "121.50 MHz"},
         {"battery_master",     "1",           "1"},
     };
