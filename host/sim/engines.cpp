@@ -88,7 +88,7 @@ void stop(Sim& sim, int e) {
 void step_engine(Sim& sim, int e) {
     const EngineVars& v = ENGINE_VARS[e];
     const double due = sim.get(LIGHTOFF_DUE + e);
-    if (due != 0.0 && sim.get(VAR_TICK) >= due) {
+    if (due != 0.0 && sim.clock() >= due) {
         sim.set(v.running, 1.0);
         sim.set(LIGHTOFF_DUE + e, 0.0);
     }

@@ -23,7 +23,10 @@ auto place_in(List& list, uint32_t id) {
 
 }  // namespace
 
-Sim::Sim() : dense_(DENSE_IDS, 0.0), stand_in_(STAND_IN_COUNT, 0.0) { dense_[VAR_SIMULATION_RATE] = 1.0; }
+Sim::Sim() : dense_(DENSE_IDS, 0.0), stand_in_(STAND_IN_COUNT, 0.0) {
+    dense_[VAR_SIMULATION_RATE] = 1.0;
+    for (std::span<const Model> models : all_models()) steps_.resize(steps_.size() + models.size());
+}
 
 double Sim::get_sparse(uint32_t id) const {
     const auto found = place_in(sparse_, id);
@@ -32,10 +35,12 @@ double Sim::get_sparse(uint32_t id) const {
 
 void Sim::set_sparse(uint32_t id, double value) {
     const auto found = place_in(sparse_, id);
-    if (found != sparse_.end() && found->first == id)
-        found->second = value;
-    else
+    if (found != sparse_.end() && found->first == id) {
+        keep(found->second, value);
+    } else {
         sparse_.insert(found, {id, value});
+        ++changes_;
+    }
 }
 
 double Sim::bcd_value(uint32_t code) {
@@ -62,9 +67,14 @@ void Sim::hold(uint32_t id, double value) {
     holds_.release(id);
     set(id, value);
     holds_.hold(id, value);
+    ++changes_;
 }
 
-bool Sim::release(uint32_t id) { return holds_.release(id); }
+bool Sim::release(uint32_t id) {
+    if (!holds_.release(id)) return false;
+    ++changes_;
+    return true;
+}
 
 void Sim::set_by_hand(uint32_t id, double value) {
     if (held(id))
@@ -93,10 +103,21 @@ uint32_t Sim::ticks() const {
 }
 
 void Sim::tick() {
-    set(VAR_TICK, get(VAR_TICK) + 1.0);
+    // The tick counter moves every tick (it is never held): a model that
+    // reads it says so (clock), so that its moving alone wakes no other.
+    dense_[VAR_TICK] += 1.0;
     if (!reactive_) return;
-    for (std::span<const Model> models : all_models())
-        for (Model model : models) model(*this);
+    Step* step_of = steps_.data();
+    for (std::span<const Model> models : all_models()) {
+        for (Model model : models) {
+            Step& step = *step_of++;
+            if (step.idle && step.changes == changes_) continue;
+            const uint64_t before = changes_;
+            clock_read_           = false;
+            model(*this);
+            step = {.changes = changes_, .idle = changes_ == before && !clock_read_};
+        }
+    }
 }
 
 }  // namespace vorlan

@@ -2,6 +2,7 @@
 // the key events it receives, and the reactions a simulator shows to them.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -40,6 +41,10 @@ inline constexpr double   TICKS_PER_SECOND = 18.0;
 // unless a test or a user sets another.
 inline constexpr uint32_t VAR_SIMULATION_RATE = 0x150;
 
+// Variable ids below this are the simulator's own, each in a slot of its
+// own (Sim::slot).
+inline constexpr uint32_t SIM_SLOTS = 0x1000;
+
 class Sim {
   public:
     Sim();
@@ -57,9 +62,9 @@ class Sim {
     void set(uint32_t id, double value) {
         if (!holds_.empty() && holds_.find(id)) return;
         if (id < DENSE_IDS)
-            dense_[id] = value;
+            keep(dense_[id], value);
         else if (id - STAND_IN_VARS < STAND_IN_COUNT)
-            stand_in_[id - STAND_IN_VARS] = value;
+            keep(stand_in_[id - STAND_IN_VARS], value);
         else
             set_sparse(id, value);
     }
@@ -93,8 +98,17 @@ class Sim {
     // does nothing.
     void        send_key(uint32_t event, int32_t value);
 
-    // Advances the tick counter by one and steps the models.
+    // Advances the tick counter by one and steps the models. A model that
+    // changed nothing in its last step, read no tick counter (clock), and
+    // since which nothing changed (no variable set to another value, no hold
+    // taken or let go) would change nothing again, and is not stepped.
     void tick();
+    // The tick counter as a model reads it: a model that reads it is stepped
+    // again on the next tick, whatever else changed.
+    double clock() {
+        clock_read_ = true;
+        return get(VAR_TICK);
+    }
     // The tick counter as a count: 0 for a value that is no count (negative,
     // NaN), the largest count for one beyond it.
     uint32_t ticks() const;
@@ -107,10 +121,22 @@ class Sim {
     // Variable ids below DENSE_IDS, where the simulator's own lie, and the
     // stand-in's own bookkeeping, which its models read every tick, are
     // looked up by index; any other id in a short list kept in order of id.
-    static constexpr uint32_t DENSE_IDS      = 0x1000;
+    static constexpr uint32_t DENSE_IDS      = SIM_SLOTS;
     static constexpr uint32_t STAND_IN_COUNT = 0x200;
     double                    get_sparse(uint32_t id) const;
     void                      set_sparse(uint32_t id, double value);
+    // Stores a value, counting it as a change when it differs to the bit.
+    void keep(double& slot, double value) {
+        if (std::bit_cast<uint64_t>(slot) == std::bit_cast<uint64_t>(value)) return;
+        slot = value;
+        ++changes_;
+    }
+    // Each model's last step: the changes counted when it ended, and whether
+    // it changed nothing and read no clock.
+    struct Step {
+        uint64_t changes = 0;
+        bool     idle    = false;
+    };
 
     std::vector<double>                      dense_;
     std::vector<double>                      stand_in_;
@@ -118,6 +144,9 @@ class Sim {
     Keys                                     keys_;
     Holds                                    holds_;
     bool                                     reactive_ = true;
+    uint64_t                                 changes_  = 0;  // values changed, holds taken or let go
+    bool                                     clock_read_ = false;
+    std::vector<Step>                        steps_;  // by model, in the order they step
 };
 
 }  // namespace vorlan
