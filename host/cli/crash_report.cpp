@@ -47,7 +47,8 @@ const char* signal_name(int signal) {
 }
 
 extern "C" void on_crash(int signal) {
-    const ModuleCall call = current_module_call;
+    const ModuleCall* running = current_module_call;
+    const ModuleCall  call    = running ? *running : ModuleCall{};
     if (!call.gauge) {
         // The host's own fault: the system's to report, as it would have.
         std::signal(signal, SIG_DFL);

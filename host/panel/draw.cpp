@@ -153,20 +153,20 @@ void Panel::frame(int count) {
         // Within a pass the module's calls follow one another and none runs
         // inside another: what runs is set before each, and what ran before
         // the pass put back after it.
-        const ModuleCall before = current_module_call;
+        const ModuleCall* const before = current_module_call;
         for (auto& gauge : placed_) {
             if (!gauge->header->service) continue;
-            current_module_call = {gauge->records.name.c_str(), "update"};
+            current_module_call = &gauge->updating;
             gauge->header->service(gauge->header, SVC_UPDATE, 0);
         }
         current_module_call = before;
         if (between_passes_) between_passes_();
         for (auto& gauge : placed_) {
             if (gauge->header->service) {
-                current_module_call = {gauge->records.name.c_str(), "pre-draw"};
+                current_module_call = &gauge->pre_drawing;
                 gauge->header->service(gauge->header, SVC_PRE_DRAW, 0);
             }
-            current_module_call = {gauge->records.name.c_str(), "element updates"};
+            current_module_call = &gauge->drawing;
             draw(*gauge);
         }
         current_module_call = before;
@@ -184,14 +184,22 @@ void Panel::turn_needles(uint32_t tick) {
             needle->drawn->degrees = turn_needle(needle->turn, value, needle->max_degrees_per_tick, tick, Travel::short_way);
             continue;
         }
+        if (needle->resting) {
+            if (std::bit_cast<uint64_t>(value) == needle->value_bits) continue;  // drawn where it rests
+            needle->resting   = false;
+            needle->turn.tick = needles_tick_;
+        }
         const double aim = aim_of(*needle, value);
         if (needle->turn.drawn && needle->turn.degrees == aim) {
             needle->turn.tick      = tick;
             needle->drawn->degrees = aim;
+            needle->resting        = true;
             continue;
         }
         needle->drawn->degrees = turn_needle(needle->turn, aim, needle->max_degrees_per_tick, tick, Travel::along_dial);
+        needle->resting        = needle->turn.degrees == aim;
     }
+    needles_tick_ = tick;
 }
 
 std::vector<Panel::PlacementCalls> Panel::frame_calls() const {

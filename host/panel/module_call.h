@@ -10,22 +10,27 @@
 namespace vorlan {
 
 struct ModuleCall {
-    const char* gauge = nullptr;  // its registered name; null: the host's own code runs
+    const char* gauge = nullptr;  // its registered name
     const char* what  = nullptr;  // "update", "pre-draw", "element update", "mouse function", ...
 };
 
-inline thread_local ModuleCall current_module_call;
+// The call running now; null while the host's own code runs. A frame points
+// it at calls its placements keep, one store a call.
+inline thread_local const ModuleCall* current_module_call = nullptr;
 
 // For its lifetime, the module runs a gauge's call.
 class InModule {
   public:
-    InModule(const char* gauge, const char* what) : before_(current_module_call) { current_module_call = {gauge, what}; }
+    InModule(const char* gauge, const char* what) : call_{gauge, what}, before_(current_module_call) {
+        current_module_call = &call_;
+    }
     ~InModule() { current_module_call = before_; }
     InModule(const InModule&)            = delete;
     InModule& operator=(const InModule&) = delete;
 
   private:
-    ModuleCall before_;
+    ModuleCall        call_;
+    const ModuleCall* before_;
 };
 
 // What a service call asks, as the report names it.

@@ -14,13 +14,20 @@ namespace {
 // The panel the module's calls reach, set only for the length of one of its
 // operations (Panel::Binding).
 thread_local Panel* bound_panel = nullptr;
+// The bound panel's simulator slots (Sim::slot), where nearly every read
+// lands: read there without going through the panel.
+thread_local const double* bound_slots = nullptr;
 
 // The module calls the host only from within a call the host made: a
 // service called with no panel bound is a host that called the module
 // unbound, which a debug build stops at. A release build lets it do nothing.
 void VORLAN_CALL host_read_sim_var(SimVar* var) {
     assert(bound_panel && "a host service was called while no panel is bound");
-    if (bound_panel && var) var->value = bound_panel->sim().get(var->id);
+    if (!var) return;
+    if (var->id < SIM_SLOTS && bound_slots)
+        var->value = bound_slots[var->id];
+    else if (bound_panel)
+        var->value = bound_panel->sim().get(var->id);
 }
 
 // The same, noting the variable read (Panel::note_variables_read).
@@ -39,13 +46,15 @@ void VORLAN_CALL host_send_key_event(uint32_t event_id, int32_t value) {
 Panel::Binding::Binding(Panel& panel) : Binding(panel, Frame{}) { panel.keep_drawn(); }
 
 Panel::Binding::Binding(Panel& panel, Frame)
-    : previous_panel_(bound_panel), previous_sounds_(fssound_bind(panel.sounds_)) {
+    : previous_panel_(bound_panel), previous_slots_(bound_slots), previous_sounds_(fssound_bind(panel.sounds_)) {
     bound_panel = &panel;
+    bound_slots = panel.sim_.slot(0);
     fssound_set_time(panel.sounds_, panel.frames_run_, panel.sim_.ticks());
 }
 
 Panel::Binding::~Binding() {
     bound_panel = previous_panel_;
+    bound_slots = previous_slots_;
     fssound_bind(previous_sounds_);
 }
 
@@ -100,6 +109,9 @@ PlacementId Panel::add(GaugeHeader& header, int32_t x, int32_t y, int32_t width,
     auto gauge = std::make_unique<Placed>(Placed{.header = &header, .x = x, .y = y, .width = width, .height = height});
     gauge->elements = elements_in_tree_order(header);
     gauge->records  = read_records(header);
+    gauge->updating    = {gauge->records.name.c_str(), "update"};
+    gauge->pre_drawing = {gauge->records.name.c_str(), "pre-draw"};
+    gauge->drawing     = {gauge->records.name.c_str(), "element updates"};
     plan_drawing(*gauge, sim_);
     if (noting_reads_) note_sources(*gauge);
     // The rows read_records found, end row last: no further.

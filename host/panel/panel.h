@@ -225,6 +225,7 @@ class Panel {
     FSSoundLibrary*                      sounds_ = nullptr;
     std::vector<std::unique_ptr<Placed>> placed_;
     std::vector<Turning*>                turning_;  // every placement's needles with a turn limit, in order
+    uint32_t                             needles_tick_ = 0;  // the tick the needles last turned in
     std::optional<Held>                  held_;
     int                                  frames_per_tick_ = 1;
     std::function<void()>                between_passes_;

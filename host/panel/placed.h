@@ -55,13 +55,17 @@ struct OwnVariable {
 
 // A needle with a turn limit: its table and limit, where it was last drawn,
 // and the last value it looked up in its table with the turn that gave (most
-// needles show the same value frame after frame).
+// needles show the same value frame after frame). A needle with a table that
+// stands where its value points rests: until the value changes it is drawn
+// where it is, and its turn's tick is the one the needles last turned in
+// (Panel::needles_tick_), not kept in turn until it moves again.
 struct Turning {
     Drawn*                          drawn;
     std::span<const CalibrationRow> table;
     int32_t                         max_degrees_per_tick;
     NeedleTurn                      turn       = {};
     bool                            aimed      = false;
+    bool                            resting    = false;
     uint64_t                        value_bits = 0;
     double                          aim        = 0;
 };
@@ -76,6 +80,8 @@ struct Panel::Placed {
     std::vector<DrawOp>           ops;                  // a frame's drawing, in order
     std::vector<OwnVariable>      own_variables;        // of its needles and icons
     std::vector<Turning>          turning;              // its needles with a turn limit
+    // What a frame's calls to it are, for a report of a crash in one.
+    ModuleCall                    updating, pre_drawing, drawing;
     bool                          ever_drawn = false;
     // The last frame's image flags and own variables are still where its
     // functions left them, in the module's elements, and not yet in drawn:
@@ -115,6 +121,7 @@ class Panel::Binding {
 
   private:
     Panel*          previous_panel_;
+    const double*   previous_slots_;
     FSSoundLibrary* previous_sounds_;
 };
 

@@ -166,6 +166,16 @@ TEST(Needle, ATableNeedleTurnsAlongItsDialUnderItsLimit) {
     shown(0, 1);
     EXPECT_EQ(shown(300, 5), (std::vector<double>{60, 120, 180, -120, -90}));
     EXPECT_EQ(shown(0, 2), (std::vector<double>{-150, 150}));
+    // Resting where its value points, for frames that tick and frames that
+    // do not, it turns from there on a new value as from its last frame: one
+    // tick's limit a tick (the first of these frames does not tick).
+    shown(0, 20);
+    panel.set_frames_per_tick(2);
+    shown(0, 3);
+    EXPECT_EQ(shown(200, 4), (std::vector<double>{0, 60, 60, 120}));
+    panel.set_frames_per_tick(1);
+    shown(200, 10);
+    EXPECT_EQ(shown(0, 2), (std::vector<double>{120, 60}));
 }
 
 }  // namespace
