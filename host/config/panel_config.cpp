@@ -49,7 +49,7 @@ std::string two_digits(int number) {
 
 // Keys of a window that place and show it on the simulator's screen; this
 // host has no screen to place it on.
-constexpr const char* SCREEN_KEYS[] = {"file",       "file_1024",   "ident",       "visible",          "window_pos",
+constexpr const char* SCREEN_KEYS[] = {"file_1024",   "ident",       "visible",          "window_pos",
                                        "window_size", "zoom_factor", "background_color", "sizeable", "nomenu",
                                        "type",       "child_3d",    "no_luminous"};
 
@@ -65,7 +65,8 @@ struct Error {
 
 class Reader {
   public:
-    Reader(const std::string& file, const std::vector<std::string>& known) : file_(file), known_(known) {}
+    Reader(const std::string& file, const std::vector<std::string>& known, Backgrounds backgrounds)
+        : file_(file), known_(known), backgrounds_(backgrounds) {}
 
     PanelConfig read(std::string_view text) {
         std::istringstream in{std::string(text)};
@@ -188,11 +189,15 @@ class Reader {
             if (!first_time(number, key)) return;
             return position(number, value, window);
         }
+        if (lower(key) == "file") {
+            if (!first_time(number, key)) return;
+            return background(number, value, window);
+        }
         if (screen_key(key)) {
             first_time(number, key);
             return;
         }
-        error(number, "'" + key + "' is no key of a window: it takes size_mm=WIDTH,HEIGHT and gaugeNN=Vorlan!NAME, X, Y");
+        error(number, "'" + key + "' is no key of a window: it takes size_mm=WIDTH,HEIGHT, gaugeNN=Vorlan!NAME, X, Y and file=NAME.bmp");
     }
 
     // A position (within ±PANEL_EXTENT) or a size (1 to PANEL_EXTENT).
@@ -233,6 +238,33 @@ class Reader {
             return error(line, "position takes one of the screen's nine places, 0 (top left) to 8 (bottom right), not '" +
                                    value + "'");
         window.position = text[0] - '0';
+    }
+
+    // The window's background: a BMP file beside the configuration, named
+    // without a folder, so that a configuration (which a scenario of the
+    // live page may name) opens no other file.
+    void background(int line, const std::string& name, Window& window) {
+        const bool plain = !name.empty() && name != "." && name != ".." &&
+                           name.find_first_of(std::string_view("/\\:\0", 4)) == std::string::npos;
+        if (!plain)
+            return error(line, "file takes the name of a BMP file beside the configuration, without a folder, not '" +
+                                   name + "'");
+        window.background_name = name;
+        if (backgrounds_ == Backgrounds::named_only) return;
+        const std::filesystem::path path = std::filesystem::path(file_).parent_path() / name;
+        std::string                 why;
+        const std::optional<std::string> data = files::read_small_file(path, why, BACKGROUND_FILE_BYTES);
+        if (!data) return error(line, "the background '" + name + "' cannot be read: " + why);
+        try {
+            const BitmapSize size = parse_bitmap_size(*data, name);
+            if (int64_t(size.width) * size.height > BACKGROUND_PIXELS)
+                return error(line, "the background '" + name + "' is " + std::to_string(size.width) + " x " +
+                                       std::to_string(size.height) + " pixels: a window's background holds at most " +
+                                       std::to_string(BACKGROUND_PIXELS >> 20) + " million");
+            window.background = std::make_shared<const Bitmap>(parse_bitmap(*data, name));
+        } catch (const BitmapError& bad) {
+            error(line, std::string("the background ") + bad.what());
+        }
     }
 
     void size(int line, const std::string& value, Window& window) {
@@ -319,6 +351,7 @@ class Reader {
 
     const std::string&              file_;
     const std::vector<std::string>& known_;
+    const Backgrounds               backgrounds_;
     Section                         section_ = Section::none;
     int                             window_  = 0;
     std::map<int, Window>           windows_;
@@ -334,15 +367,16 @@ ConfigError::ConfigError(std::vector<std::string> list)
     : std::runtime_error(list.empty() ? std::string("bad panel configuration") : list.front()), errors(std::move(list)) {}
 
 PanelConfig parse_panel_config(std::string_view text, const std::string& file,
-                               const std::vector<std::string>& known_gauges) {
-    return Reader(file, known_gauges).read(text);
+                               const std::vector<std::string>& known_gauges, Backgrounds backgrounds) {
+    return Reader(file, known_gauges, backgrounds).read(text);
 }
 
-PanelConfig read_panel_config(const std::filesystem::path& file, const std::vector<std::string>& known_gauges) {
+PanelConfig read_panel_config(const std::filesystem::path& file, const std::vector<std::string>& known_gauges,
+                              Backgrounds backgrounds) {
     std::string                      why;
     const std::optional<std::string> text = files::read_text_file(file, why);
     if (!text) throw ConfigError({file.string() + ": cannot read the panel configuration: " + why});
-    return parse_panel_config(*text, file.string(), known_gauges);
+    return parse_panel_config(*text, file.string(), known_gauges, backgrounds);
 }
 
 std::vector<std::string> gauge_names(const Module& module) {
@@ -365,6 +399,8 @@ std::vector<PlacedWindow> place(Panel& panel, const PanelConfig& config) {
                                                              .height     = window.height,
                                                              .placements = {}});
         top += window.height + WINDOW_GAP;
+        if (window.background)
+            panel.add_backdrop({.x = out.x, .y = out.y, .width = out.width, .height = out.height, .bitmap = window.background});
         for (const GaugeLine& gauge : window.gauges) {
             int32_t height = gauge.height;
             // A width alone keeps the background's proportions.

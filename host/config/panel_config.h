@@ -19,7 +19,10 @@
 // are the window keys that only size and show a window on the screen; a
 // window's position (one of the screen's nine places, 0 top left to 8
 // bottom right) is read, for the live page to lay the windows out as the
-// screen would.
+// screen would. A window's file=NAME.bmp is its background, lettered with
+// the placards of what it holds: a plain file name, looked for beside the
+// configuration, read as a BMP and drawn under the window's gauges,
+// stretched to the window's size.
 //
 // Every error names the file and the line, and all of them are reported at
 // once: nothing runs on a configuration with errors.
@@ -27,6 +30,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -56,6 +60,8 @@ struct Window {
     int                    position = -1;  // where the simulator shows it: 0 top left to 8 bottom right; -1 not given
     int                    line   = 0;  // the line of its section
     std::vector<GaugeLine> gauges;      // in the order of their numbers
+    std::string            background_name;  // file=, as given; "" for none
+    std::shared_ptr<const Bitmap> background;  // its pictures, when read
 };
 
 struct PanelConfig {
@@ -70,12 +76,19 @@ struct ConfigError : std::runtime_error {
     std::vector<std::string> errors;
 };
 
+// Whether the windows' backgrounds are read, or only their names (for the
+// program that draws them).
+enum class Backgrounds { read, named_only };
+
 // Reads a configuration whose gauges must be among known_gauges (the
 // module's registered names); a ConfigError with every error it has.
-PanelConfig read_panel_config(const std::filesystem::path& file, const std::vector<std::string>& known_gauges);
-// The same, from text; file names the text in messages.
+PanelConfig read_panel_config(const std::filesystem::path& file, const std::vector<std::string>& known_gauges,
+                              Backgrounds backgrounds = Backgrounds::read);
+// The same, from text; file names the text in messages, and its folder is
+// where the backgrounds lie.
 PanelConfig parse_panel_config(std::string_view text, const std::string& file,
-                               const std::vector<std::string>& known_gauges);
+                               const std::vector<std::string>& known_gauges,
+                               Backgrounds backgrounds = Backgrounds::read);
 
 // The registered names of a module's gauges.
 std::vector<std::string> gauge_names(const Module& module);
@@ -98,7 +111,7 @@ struct PlacedWindow {
 inline constexpr int32_t WINDOW_GAP = 10;
 
 // Places every gauge of the configuration, window by window, each at its
-// place in its window.
+// place in its window, over the window's background.
 std::vector<PlacedWindow> place(Panel& panel, const PanelConfig& config);
 
 }  // namespace vorlan::config

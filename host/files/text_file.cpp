@@ -7,6 +7,12 @@
 namespace vorlan::files {
 
 std::optional<std::string> read_text_file(const std::filesystem::path& file, std::string& why, size_t most) {
+    std::optional<std::string> text = read_small_file(file, why, most);
+    if (!text && why.rfind("larger than ", 0) == 0) why += ": no panel configuration or scenario is";
+    return text;
+}
+
+std::optional<std::string> read_small_file(const std::filesystem::path& file, std::string& why, size_t most) {
     // The system would read the name only as far as a NUL, and open another file.
     if (file.native().find('\0') != std::filesystem::path::string_type::npos) {
         why = "a name with a NUL byte in it names no file";
@@ -24,7 +30,7 @@ std::optional<std::string> read_text_file(const std::filesystem::path& file, std
     }
     const uintmax_t size = std::filesystem::file_size(file, ec);
     if (!ec && size > most) {
-        why = "larger than " + std::to_string(most >> 10) + " KB: no panel configuration or scenario is";
+        why = "larger than " + std::to_string(most >> 10) + " KB";
         return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);
@@ -37,7 +43,7 @@ std::optional<std::string> read_text_file(const std::filesystem::path& file, std
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<size_t>(in.gcount()));
     if (text.size() > most) {
-        why = "larger than " + std::to_string(most >> 10) + " KB: no panel configuration or scenario is";
+        why = "larger than " + std::to_string(most >> 10) + " KB";
         return std::nullopt;
     }
     return text;

@@ -21,4 +21,8 @@ inline constexpr size_t TEXT_FILE_LIMIT = 1 << 20;
 std::optional<std::string> read_text_file(const std::filesystem::path& file, std::string& why,
                                           size_t most = TEXT_FILE_LIMIT);
 
+// The same for a file of any kind (a picture): its bytes as they are, or
+// nothing, with why saying why ("larger than 16384 KB").
+std::optional<std::string> read_small_file(const std::filesystem::path& file, std::string& why, size_t most);
+
 }  // namespace vorlan::files

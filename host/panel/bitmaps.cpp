@@ -85,7 +85,11 @@ std::filesystem::path bitmap_file(const std::filesystem::path& art_folder, const
 }
 
 BitmapSize read_bitmap_size(const std::filesystem::path& file) {
-    const Header h = parse_header(read_file(file, FILE_HEADER + INFO_HEADER), file);
+    return parse_bitmap_size(read_file(file, FILE_HEADER + INFO_HEADER), file);
+}
+
+BitmapSize parse_bitmap_size(const std::string& data, const std::filesystem::path& file) {
+    const Header h = parse_header(data, file);
     return {h.width, h.height < 0 ? -h.height : h.height};
 }
 
@@ -105,8 +109,9 @@ BitmapSize bitmap_size(const std::filesystem::path& art_folder, uint32_t bitmap_
     return size;
 }
 
-Bitmap read_bitmap(const std::filesystem::path& file) {
-    const std::string data = read_file(file);
+Bitmap read_bitmap(const std::filesystem::path& file) { return parse_bitmap(read_file(file), file); }
+
+Bitmap parse_bitmap(const std::string& data, const std::filesystem::path& file) {
     const Header      h    = parse_header(data, file);
     const auto*       p    = reinterpret_cast<const unsigned char*>(data.data());
     const int32_t     rows = h.height < 0 ? -h.height : h.height;

@@ -55,5 +55,8 @@ BitmapSize bitmap_size(const std::filesystem::path& art_folder, uint32_t bitmap_
 Bitmap read_bitmap(const std::filesystem::path& file);
 // Only the size from the header; the same errors.
 BitmapSize read_bitmap_size(const std::filesystem::path& file);
+// The same two from a file's bytes already read; file names it in messages.
+Bitmap     parse_bitmap(const std::string& data, const std::filesystem::path& file);
+BitmapSize parse_bitmap_size(const std::string& data, const std::filesystem::path& file);
 
 }  // namespace vorlan

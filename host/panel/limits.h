@@ -4,6 +4,7 @@
 // renderer clips whatever it is given to its picture.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace vorlan {
@@ -15,5 +16,10 @@ inline constexpr int32_t PANEL_EXTENT = 32767;
 // The most pixels a panel's picture holds (256 MB of them); beyond, the
 // picture is cut at its bottom.
 inline constexpr int64_t PICTURE_PIXELS = int64_t(64) << 20;
+
+// A window's background picture: at most this many bytes in its file and
+// pixels in all (a window of the largest screen, twice over).
+inline constexpr size_t  BACKGROUND_FILE_BYTES = size_t(16) << 20;
+inline constexpr int64_t BACKGROUND_PIXELS     = int64_t(16) << 20;
 
 }  // namespace vorlan

@@ -69,6 +69,18 @@ class Panel {
     // when it is not on the panel.
     PlacementId placement(const std::string& name) const;
 
+    // A picture under every gauge (a window's background, from its panel
+    // configuration), drawn stretched to its box; later ones over earlier.
+    struct Backdrop {
+        int32_t                       x      = 0;  // panel pixels
+        int32_t                       y      = 0;
+        int32_t                       width  = 0;
+        int32_t                       height = 0;
+        std::shared_ptr<const Bitmap> bitmap;
+    };
+    void                         add_backdrop(Backdrop backdrop) { backdrops_.push_back(std::move(backdrop)); }
+    const std::vector<Backdrop>& backdrops() const { return backdrops_; }
+
     // ------------------------------------------------------------ running
 
     // SVC_INSTALL, then SVC_INIT, then SVC_CONNECT, each to every placement
@@ -224,6 +236,7 @@ class Panel {
     Sim                                  sim_;
     FSSoundLibrary*                      sounds_ = nullptr;
     std::vector<std::unique_ptr<Placed>> placed_;
+    std::vector<Backdrop>                backdrops_;
     std::vector<Turning*>                turning_;  // every placement's needles with a turn limit, in order
     uint32_t                             needles_tick_ = 0;  // the tick the needles last turned in
     std::optional<Held>                  held_;

@@ -64,6 +64,44 @@ Surface surface_over(const Pixels& pixels) {
             cairo_surface_destroy};
 }
 
+Pixels pixels_of(const Bitmap& bitmap) {
+    Pixels pixels;
+    pixels.width  = bitmap.width;
+    pixels.height = bitmap.height;
+    pixels.stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, bitmap.width);
+    pixels.data.assign(size_t(pixels.stride) * size_t(bitmap.height), 0);
+    for (int32_t y = 0; y < bitmap.height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(pixels.data.data() + size_t(y) * size_t(pixels.stride));
+        for (int32_t x = 0; x < bitmap.width; ++x) {
+            const uint32_t rgb = bitmap.at(x, y);
+            row[x]             = rgb == KEY_COLOUR ? 0u : 0xFF000000u | rgb;
+        }
+    }
+    return pixels;
+}
+
+// A panel's backdrop at its box's size, stretched with Cairo's good filter
+// when its bitmap's size differs.
+Pixels backdrop_pixels(const Panel::Backdrop& backdrop) {
+    Pixels own = pixels_of(*backdrop.bitmap);
+    if (own.width == backdrop.width && own.height == backdrop.height) return own;
+    Pixels stretched;
+    stretched.width  = std::clamp(backdrop.width, 1, PANEL_EXTENT);
+    stretched.height = std::clamp(backdrop.height, 1, int32_t(std::min<int64_t>(PANEL_EXTENT, PICTURE_PIXELS / stretched.width)));
+    stretched.stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, stretched.width);
+    stretched.data.assign(size_t(stretched.stride) * size_t(stretched.height), 0);
+    Surface source = surface_over(own);
+    Surface target = surface_over(stretched);
+    Context cr     = make_context(target.get());
+    cairo_scale(cr.get(), double(backdrop.width) / own.width, double(backdrop.height) / own.height);
+    cairo_set_source_surface(cr.get(), source.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(cr.get()), CAIRO_EXTEND_PAD);
+    cairo_paint(cr.get());
+    cairo_surface_flush(target.get());
+    return stretched;
+}
+
 // The bitmaps of one art folder, read and decoded once each and kept; any
 // thread may ask for them.
 class PixelStore {
@@ -121,19 +159,7 @@ class PixelStore {
         } catch (const BitmapError& error) {
             throw RenderError(error.what());
         }
-        auto pixels    = std::make_unique<Pixels>();
-        pixels->width  = bitmap.width;
-        pixels->height = bitmap.height;
-        pixels->stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, bitmap.width);
-        pixels->data.assign(size_t(pixels->stride) * size_t(bitmap.height), 0);
-        for (int32_t y = 0; y < bitmap.height; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(pixels->data.data() + size_t(y) * size_t(pixels->stride));
-            for (int32_t x = 0; x < bitmap.width; ++x) {
-                const uint32_t rgb = bitmap.at(x, y);
-                row[x]             = rgb == KEY_COLOUR ? 0u : 0xFF000000u | rgb;
-            }
-        }
-        return loaded_.emplace(id, std::move(pixels)).first->second.get();
+        return loaded_.emplace(id, std::make_unique<Pixels>(pixels_of(bitmap))).first->second.get();
     }
 
     std::mutex                                                       lock_;
@@ -476,6 +502,21 @@ struct PanelPicture::State {
         for (int t = 0; t < THREADS; ++t) bitmaps.push_back(std::make_unique<Bitmaps>(store));
     }
 
+    // The panel's backdrops, each at its box's size, and each thread's
+    // surfaces over them.
+    std::vector<Pixels>               backdrops;
+    std::vector<std::vector<Surface>> backdrop_surfaces;  // a thread's own
+
+    void take_backdrops() {
+        if (backdrops.size() == panel.backdrops().size()) return;
+        backdrops.clear();
+        backdrop_surfaces.clear();
+        backdrop_surfaces.resize(THREADS);
+        for (const Panel::Backdrop& backdrop : panel.backdrops()) backdrops.push_back(backdrop_pixels(backdrop));
+        for (std::vector<Surface>& own : backdrop_surfaces)
+            for (const Pixels& pixels : backdrops) own.push_back(surface_over(pixels));
+    }
+
     const Panel&                          panel;
     PixelStore                            store;
     std::vector<std::unique_ptr<Bitmaps>> bitmaps;  // a thread's own
@@ -490,15 +531,25 @@ struct PanelPicture::State {
         return {cairo_image_surface_create_for_data(first, CAIRO_FORMAT_ARGB32, w, h, width * 4), cairo_surface_destroy};
     }
 
-    static void paint_ground(cairo_t* cr) {
-        cairo_set_source_rgb(cr, 0.17, 0.18, 0.19);
+    // The panel's ground and its backdrops over it, on a context whose
+    // origin is the picture's.
+    void paint_ground(cairo_t* cr, int thread) const {
+        cairo_set_source_rgb(cr, ((PANEL_GROUND >> 16) & 0xFF) / 255.0, ((PANEL_GROUND >> 8) & 0xFF) / 255.0,
+                             (PANEL_GROUND & 0xFF) / 255.0);
         cairo_paint(cr);
+        const std::vector<Panel::Backdrop>& boxes = panel.backdrops();
+        for (size_t b = 0; b < backdrops.size() && b < boxes.size(); ++b) {
+            if (!drawable(boxes[b].x, boxes[b].y, backdrops[b].width, backdrops[b].height)) continue;
+            cairo_set_source_surface(cr, backdrop_surfaces[size_t(thread)][b].get(), boxes[b].x, boxes[b].y);
+            cairo_rectangle(cr, boxes[b].x, boxes[b].y, backdrops[b].width, backdrops[b].height);
+            cairo_fill(cr);
+        }
     }
 
-    void draw_region(const Region& region, Bitmaps& own, bool ground) {
+    void draw_region(const Region& region, Bitmaps& own, int thread, bool ground) {
         Context cr = make_context(region.surface.get());
-        if (ground) paint_ground(cr.get());
         cairo_translate(cr.get(), -region.x, -region.y);
+        if (ground) paint_ground(cr.get(), thread);
         for (size_t index : region.gauges) {
             const Gauge& gauge = gauges[index];
             cairo_save(cr.get());  // Cairo clips what lies outside the region
@@ -591,6 +642,12 @@ struct PanelPicture::State {
         // gauges, no larger than a panel's picture may be: what lies beyond
         // (or before the origin) is clipped.
         int64_t w = 1, h = 1;
+        take_backdrops();
+        for (const Panel::Backdrop& backdrop : panel.backdrops()) {
+            if (!drawable(backdrop.x, backdrop.y, backdrop.width, backdrop.height)) continue;
+            w = std::max(w, int64_t(backdrop.x) + backdrop.width);
+            h = std::max(h, int64_t(backdrop.y) + backdrop.height);
+        }
         for (const PlacementView& view : views) {
             gauges.push_back({.view = view, .placing = placing_of(panel, view), .shown = shown_by(panel, view.id)});
             const Placing& placing = gauges.back().placing;
@@ -607,14 +664,16 @@ struct PanelPicture::State {
         }
         make_regions();
         const int32_t rows = (height + THREADS - 1) / THREADS;
-        in_threads(THREADS, [&](int, size_t slice) {
+        in_threads(THREADS, [&](int thread, size_t slice) {
             const int32_t y = int32_t(slice) * rows;
             if (y >= height) return;
             const Surface part = surface_over_box(0, y, width, std::min(rows, height - y));
-            paint_ground(make_context(part.get()).get());
+            const Context cr   = make_context(part.get());
+            cairo_translate(cr.get(), 0, -y);
+            paint_ground(cr.get(), thread);
         });
         in_threads(regions.size(), [&](int thread, size_t n) {
-            draw_region(regions[busiest_first[n]], *bitmaps[size_t(thread)], false);
+            draw_region(regions[busiest_first[n]], *bitmaps[size_t(thread)], thread, false);
         });
         drawn = true;
     }
@@ -637,7 +696,8 @@ PanelPicture::~PanelPicture() = default;
 
 int PanelPicture::redraw(Redraw what) {
     State& s = *state_;
-    if (what == Redraw::everything || !s.drawn || s.gauges.size() != s.panel.placements().size()) {
+    if (what == Redraw::everything || !s.drawn || s.gauges.size() != s.panel.placements().size() ||
+        s.backdrops.size() != s.panel.backdrops().size()) {
         s.draw_everything();
         return static_cast<int>(s.gauges.size());
     }
@@ -649,7 +709,7 @@ int PanelPicture::redraw(Redraw what) {
         ++drawn;
     }
     for (size_t r = 0; r < s.regions.size(); ++r)
-        if (again[r]) s.draw_region(s.regions[r], *s.bitmaps[0], true);
+        if (again[r]) s.draw_region(s.regions[r], *s.bitmaps[0], 0, true);
     return drawn;
 }
 
@@ -694,7 +754,8 @@ Image contact_sheet(const std::vector<Labelled>& pictures, int32_t width) {
     const int32_t sheet_height = y + row_height + LABEL + GAP;
     Surface       surface      = make_surface(sheet_width, sheet_height);
     Context       cr           = make_context(surface.get());
-    cairo_set_source_rgb(cr.get(), 0.17, 0.18, 0.19);
+    cairo_set_source_rgb(cr.get(), ((PANEL_GROUND >> 16) & 0xFF) / 255.0, ((PANEL_GROUND >> 8) & 0xFF) / 255.0,
+                         (PANEL_GROUND & 0xFF) / 255.0);
     cairo_paint(cr.get());
     cairo_set_font_face(cr.get(), font.get());
     cairo_set_font_size(cr.get(), 12);

@@ -68,8 +68,13 @@ GaugeExtent gauge_extent(const Panel& panel, const PlacementView& view);
 // placement's size (the gauge's pixels from its own origin).
 Image render_gauge(const Panel& panel, PlacementId placement);
 
-// Every placement at its place, in placement order, on the panel's dark
-// ground; the picture covers them all.
+// The panel's dark grey ground, 0xRRGGBB, on which the gauges and the
+// windows' backgrounds lie (a window's placards are lettered on it).
+inline constexpr uint32_t PANEL_GROUND = 0x2B2E30;
+
+// Every placement at its place, in placement order, over the panel's
+// backdrops (the windows' backgrounds) on the panel's dark ground; the
+// picture covers them all.
 Image render_panel(const Panel& panel);
 
 // The same picture kept from frame to frame, as the simulator keeps its

@@ -83,12 +83,59 @@ TEST(PanelConfig, PlacesEachWindowsGaugesWhereItSays) {
     EXPECT_EQ(windows[0].position, 7);
 }
 
+// A picture whose header claims more pixels than a window's background may
+// hold: refused by its size before a pixel of it is read.
+std::string huge_bmp() {
+    std::string data = tiny_bmp();
+    for (const size_t at : {18u, 22u})
+        for (int i = 0; i < 4; ++i) data[at + size_t(i)] = char(5000 >> (8 * i));
+    return data;
+}
+
+TEST(PanelConfig, AWindowsBackgroundIsReadBesideTheConfigurationAndLiesUnderItsGauges) {
+    InFolder here("vorlan-panel-background");
+    here.write("panels/blank.bmp", tiny_bmp());
+    here.write("panels/two.cfg", "[Window00]\nsize_mm=40,30\n[Window01]\nsize_mm=64,48\nFILE=blank.bmp\ngauge00=Vorlan!CLOCK, 0, 0\n");
+    const config::PanelConfig config = config::read_panel_config("panels/two.cfg", kKnown);
+    ASSERT_EQ(config.windows.size(), 2u);
+    EXPECT_EQ(config.windows[0].background, nullptr);
+    EXPECT_EQ(config.windows[1].background_name, "blank.bmp");
+    ASSERT_NE(config.windows[1].background, nullptr);
+    EXPECT_EQ(config.windows[1].background->pixels, (std::vector<uint32_t>{0x0000FF, 0xFF0000}));
+
+    Panel panel;
+    config::place(panel, config);
+    ASSERT_EQ(panel.backdrops().size(), 1u);
+    const Panel::Backdrop& backdrop = panel.backdrops()[0];
+    EXPECT_EQ(std::tuple(backdrop.x, backdrop.y, backdrop.width, backdrop.height), std::tuple(0, 30 + config::WINDOW_GAP, 64, 48));
+    EXPECT_EQ(backdrop.bitmap, config.windows[1].background);
+}
+
 TEST(PanelConfig, EachErrorNamesTheFileAndTheLine) {
+    // The backgrounds the rows name, beside test.cfg.
+    InFolder here("vorlan-panel-errors");
+    here.write("blank.bmp", tiny_bmp());
+    here.write("sub/blank.bmp", tiny_bmp());
+    here.write("words.bmp", "a picture of words\n");
+    here.write("huge.bmp", huge_bmp());
+    here.write("long.bmp", tiny_bmp() + std::string(size_t(17) << 20, '\0'));
+    std::filesystem::create_directory(here.folder / "folder.bmp");
     struct Case {
         const char* text;
         const char* error;
     };
     const Case cases[] = {
+        {"[Window00]\nsize_mm=10,10\nfile=sub/blank.bmp\n", "test.cfg:3: file takes the name of a BMP file beside the configuration, without a folder, not 'sub/blank.bmp'"},
+        {"[Window00]\nsize_mm=10,10\nfile=..\\blank.bmp\n", "test.cfg:3: file takes the name of a BMP file beside the configuration, without a folder, not '..\\blank.bmp'"},
+        {"[Window00]\nsize_mm=10,10\nfile=..\n", "test.cfg:3: file takes the name of a BMP file beside the configuration, without a folder, not '..'"},
+        {"[Window00]\nsize_mm=10,10\nfile=C:blank.bmp\n", "test.cfg:3: file takes the name of a BMP file"},
+        {"[Window00]\nsize_mm=10,10\nfile=\n", "test.cfg:3: file takes the name of a BMP file"},
+        {"[Window00]\nsize_mm=10,10\nfile=missing.bmp\n", "test.cfg:3: the background 'missing.bmp' cannot be read: no such file"},
+        {"[Window00]\nsize_mm=10,10\nfile=folder.bmp\n", "test.cfg:3: the background 'folder.bmp' cannot be read: a folder, not a file"},
+        {"[Window00]\nsize_mm=10,10\nfile=words.bmp\n", "test.cfg:3: the background words.bmp: not a BMP file"},
+        {"[Window00]\nsize_mm=10,10\nfile=huge.bmp\n", "test.cfg:3: the background 'huge.bmp' is 5000 x 5000 pixels: a window's background holds at most 16 million"},
+        {"[Window00]\nsize_mm=10,10\nfile=long.bmp\n", "test.cfg:3: the background 'long.bmp' cannot be read: larger than 16384 KB"},
+        {"[Window00]\nsize_mm=10,10\nfile=blank.bmp\nfile=blank.bmp\n", "test.cfg:4: file is given twice in [Window00] (first at line 3)"},
         {"[Window00]\nsize_mm=10,10\ngauge00=Vorlan!CLOCKS, 0, 0\n", "test.cfg:3: no gauge named 'CLOCKS' in Vorlan"},
         {"[Window00]\nsize_mm=10,10\ngauge00=Vorlan!clock, 0, 0\n", "test.cfg:3: no gauge named 'clock' in Vorlan; did you mean CLOCK?"},
         {"[Window00]\nsize_mm=10,10\ngauge00=Other!CLOCK, 0, 0\n", "test.cfg:3: gauge00 names the module 'Other'"},

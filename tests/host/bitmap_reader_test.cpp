@@ -11,28 +11,6 @@ namespace {
 
 using testing::HasSubstr;
 
-// A 2 x 1 BMP of 8 bits a pixel with a palette of two colours: a header of
-// 54 bytes, the palette, one row of pixels padded to 4 bytes.
-std::string tiny_bmp() {
-    std::string data(54 + 8 + 4, '\0');
-    auto put = [&](size_t at, uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) data[at + i] = char(value >> (8 * i));
-    };
-    data[0] = 'B', data[1] = 'M';
-    put(2, uint32_t(data.size()), 4);
-    put(10, 54 + 8, 4);  // the pixels' offset
-    put(14, 40, 4);      // the info header's size
-    put(18, 2, 4);       // width
-    put(22, 1, 4);       // height: one row, bottom up
-    put(26, 1, 2);       // planes
-    put(28, 8, 2);       // bits a pixel
-    put(46, 2, 4);       // colours in the palette
-    put(54, 0x00FF0000, 4);  // colour 0: red (blue, green, red, unused)
-    put(58, 0x000000FF, 4);  // colour 1: blue
-    data[62] = 1, data[63] = 0;
-    return data;
-}
-
 struct BmpFile {
     explicit BmpFile(const std::string& data) : path(own_temp_path("vorlan-reader-test.bmp")) {
         std::ofstream(path, std::ios::binary) << data;

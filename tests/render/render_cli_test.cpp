@@ -6,6 +6,9 @@
 
 #include "host/cli/cli.h"
 #include "support.h"
+#if VORLAN_HAVE_RENDER
+#include <cairo.h>
+#endif
 
 namespace vorlan {
 namespace {
@@ -104,6 +107,38 @@ TEST(RenderCommand, DrawsAGaugeAPanelConfigurationAndTheSheet) {
     const Result unwritable = panelhost({"render", "CLOCK", "-o", scratch("no/such/folder.png").string()});
     EXPECT_EQ(unwritable.status, cli::EXIT_FAILED);
     EXPECT_THAT(unwritable.err, testing::HasSubstr("cannot write the picture there"));
+}
+
+// The pixel of a PNG file at x, y as 0xRRGGBB (opaque pictures).
+uint32_t png_pixel(const std::filesystem::path& file, int x, int y) {
+    cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
+    uint32_t         rgb = 0xFFFFFFFF;
+    if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS && x < cairo_image_surface_get_width(png) &&
+        y < cairo_image_surface_get_height(png)) {
+        const unsigned char* row = cairo_image_surface_get_data(png) + size_t(y) * size_t(cairo_image_surface_get_stride(png));
+        rgb                      = reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF;
+    }
+    cairo_surface_destroy(png);
+    return rgb;
+}
+
+TEST(RenderCommand, AWindowsBackgroundLiesUnderItsGaugesStretchedToTheWindow) {
+    // Two pixels, blue and red, stretched to a window of 400 x 200 that a
+    // switch of 100 x 54 stands on at its top left.
+    const std::filesystem::path cfg = scratch("background.cfg"), picture = scratch("background.png");
+    std::ofstream(scratch("halves.bmp"), std::ios::binary) << tiny_bmp();
+    std::ofstream(cfg) << "[Window00]\nsize_mm=400,200\nfile=halves.bmp\ngauge00=Vorlan!FLOOD_SW, 0, 0\n";
+    const Result r = panelhost({"render", "--panel", cfg.string(), "-o", picture.string()});
+    ASSERT_EQ(r.status, cli::EXIT_OK) << r.err;
+    EXPECT_EQ(png_size(picture), std::make_pair(400u, 200u));  // the window's, though its gauge is smaller
+    EXPECT_EQ(png_pixel(picture, 20, 150), 0x0000FFu);
+    EXPECT_EQ(png_pixel(picture, 380, 150), 0xFF0000u);
+    EXPECT_EQ(png_pixel(picture, 20, 80), 0x0000FFu);  // just under the switch
+    for (const auto [x, y] : {std::pair{5, 5}, std::pair{50, 27}}) {  // the switch over it
+        const uint32_t on = png_pixel(picture, x, y);
+        EXPECT_NE(on, 0x0000FFu) << x << "," << y;
+        EXPECT_NE(on, 0xFF0000u) << x << "," << y;
+    }
 }
 
 #endif

@@ -379,6 +379,10 @@ TEST(Render, AKeptPictureRedrawsWhatChangedAsAFreshPictureWould) {
     panel.place("CLOCK", 0, 0);
     panel.place("EMERWARN", 250, 240);  // over the clock's lower right corner
     panel.place("START_SWITCHES", 0, 320);
+    // A window's background under them all, no two of its pixels' rows alike.
+    auto stripes = std::make_shared<Bitmap>(Bitmap{350, 200, std::vector<uint32_t>(350 * 200)});
+    for (size_t i = 0; i < stripes->pixels.size(); ++i) stripes->pixels[i] = uint32_t(0x204060 + (i * 2654435761u >> 24));
+    panel.add_backdrop({.x = 0, .y = 0, .width = 700, .height = 400, .bitmap = stripes});
     panel.start();
     panel.frame();
 
@@ -396,7 +400,7 @@ TEST(Render, AKeptPictureRedrawsWhatChangedAsAFreshPictureWould) {
     EXPECT_EQ(picture.redraw(), 1);
     const Image after = picture.image();
     EXPECT_NE(after, before);
-    EXPECT_EQ(after, render::render_panel(panel)) << "the lamp over the clock is drawn again over it";
+    EXPECT_EQ(after, render::render_panel(panel)) << "the background and the lamp over the clock are drawn again";
 
     panel.place("FLOOD_SW", 600, 0);
     panel.frame();
