@@ -1,7 +1,7 @@
 # The two commands: `make demo` runs the main job, `make test` every test.
 # Both install what they need first (Debian packages, as root).
 
-.PHONY: demo dist test native test-native test-sanitize test-win32 test-fuzz-replay bench fuzz fuzz-coverage live-screenshot clean
+.PHONY: demo dist placards test native test-native test-sanitize test-win32 test-fuzz-replay bench fuzz fuzz-coverage live-screenshot clean
 
 NATIVE := build/native
 
@@ -25,6 +25,13 @@ demo: native
 	$(NATIVE)/panelhost guide -o $(DEMO)/guide
 	@echo "demo: pictures of the panel (engine3_start-*.png, ils_approach-*.png) and the sound tracks" \
 	      "(engine3_start.wav, ils_approach.wav) in $(DEMO)/; the pilot's guide in $(DEMO)/guide/index.html"
+
+# The default cockpit's window backgrounds, lettered with the placards of
+# its unlettered lamps, buttons and switches (tools/art/placards.cpp), drawn
+# again into panels/ beside cockpit.cfg, which names them.
+placards: NATIVE_TARGETS = draw_placards
+placards: native
+	$(NATIVE)/draw_placards panels/cockpit.cfg --module $(NATIVE)/Vorlan.gau
 
 # The install bundle, build/dist/Vorlan-VERSION.zip: the 32-bit Vorlan.gau
 # and the default cockpit as panel.cfg under panel/, the sound pack under

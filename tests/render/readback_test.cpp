@@ -15,8 +15,11 @@
 #include "support.h"
 #include "vocabulary/engines.h"
 #if VORLAN_HAVE_RENDER
+#include "host/config/panel_config.h"
 #include "host/panel/bitmaps.h"
 #include "host/render/render.h"
+#include "render/placard_bands.h"
+#include "tools/art/placards.h"
 #endif
 
 namespace vorlan {
@@ -51,7 +54,7 @@ struct Blob {
 struct Marks {
     std::vector<Blob> letters, dots;
 };
-Marks marks_of(const Image& picture, double threshold) {
+Marks marks_of(const Image& picture, double threshold, bool solid_letters = false) {
     std::vector<int>  label(size_t(picture.width) * size_t(picture.height), -1);
     std::vector<Blob> blobs;
     const auto        light = [&](int32_t x, int32_t y) { return luminance(picture.at(x, y)) >= threshold; };
@@ -84,7 +87,8 @@ Marks marks_of(const Image& picture, double threshold) {
         const double fill = double(b.pixels) / (b.width() * b.height());
         if ((b.height() <= 4 && b.width() <= 10 && b.pixels >= 2) || (b.height() <= 5 && b.width() <= 5 && fill > 0.5 && b.pixels >= 4))
             marks.dots.push_back(b);
-        else if (b.height() >= 5 && b.height() <= 48 && b.width() <= 48 && b.pixels >= 6 && fill <= 0.92) marks.letters.push_back(b);
+        else if (b.height() >= 5 && b.height() <= 48 && b.width() <= 48 && b.pixels >= 6 && (fill <= 0.92 || solid_letters))
+            marks.letters.push_back(b);
     }
     return marks;
 }
@@ -220,6 +224,7 @@ struct Reading {
     double      threshold = 110;                // how light a mark is
     std::string characters = "0123456789.-";   // what the OCR engine may read
     bool        round_a_centre = false;         // lettering upright toward a centre, turned with it
+    bool        solid_letters  = false;         // a solid bar may be a letter (an I of small capitals)
     double      cx = 0, cy = 0;
 };
 
@@ -228,7 +233,7 @@ struct Reading {
 // the other on a white sheet, dark on light, and the OCR engine reads the
 // sheet in one go.
 std::vector<Word> read_words(const Image& picture, const Reading& how) {
-    Marks                   marks = marks_of(picture, how.threshold);
+    Marks                   marks = marks_of(picture, how.threshold, how.solid_letters);
     if (how.round_a_centre) {  // turned, a small letter may be as small as a point
         std::erase_if(marks.dots, [](const Blob& b) { return b.pixels < 3; });
         marks.letters.insert(marks.letters.end(), marks.dots.begin(), marks.dots.end());
@@ -845,6 +850,53 @@ INSTANTIATE_TEST_SUITE_P(Selectors, SelectorReadBack, testing::Values(
         return std::string(info.param.gauge) + "_" + std::to_string(info.param.element);
     });
 // clang-format on
+
+// ---------------------------------------------------------------- placards
+
+// The default cockpit dark: each placard on its windows' backgrounds reads
+// its text beside its gauge.
+TEST(PlacardReadBack, EachPlacardOfTheDefaultCockpitReadsItsTextBesideItsGauge) {
+    Panel panel;
+    config::place(panel, config::read_panel_config(VORLAN_PANELS_DIR "/cockpit.cfg", config::gauge_names(panel.module())));
+    panel.start();
+    panel.frame(3);
+    const Image whole = render::render_panel(panel);
+
+    // The reader is shown only the strips beside the gauges with placards,
+    // and nothing of any gauge.
+    std::vector<PixelBox> gauges;
+    for (const PlacementView& view : panel.placements()) gauges.push_back(gauge_box(panel, view));
+    Image strips{whole.width, whole.height, std::vector<uint32_t>(whole.pixels.size(), 0)};
+    struct Placard {
+        std::string             gauge, text;
+        std::array<PixelBox, 2> bands;
+    };
+    std::vector<Placard> placards;
+    const std::vector<PlacementView> views = panel.placements();
+    for (size_t g = 0; g < views.size(); ++g) {
+        const char* text = art::placard_of(views[g].name);
+        if (!text) continue;
+        placards.push_back({views[g].label, text, placard_bands(gauges[g])});
+        for (const PixelBox& band : placards.back().bands)
+            for (int32_t y = std::max(band.y0, 0); y < std::min(band.y1, whole.height); ++y)
+                for (int32_t x = std::max(band.x0, 0); x < std::min(band.x1, whole.width); ++x)
+                    if (std::none_of(gauges.begin(), gauges.end(), [&](const PixelBox& b) { return b.holds(x, y); }))
+                        strips.pixels[size_t(y) * size_t(whole.width) + size_t(x)] = whole.at(x, y);
+    }
+    ASSERT_FALSE(placards.empty());
+    const std::vector<Word> words = read_words(strips, {.characters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/", .solid_letters = true});
+    for (const Placard& p : placards) {
+        std::vector<const Word*> beside;
+        for (const Word& w : words)
+            if (std::any_of(p.bands.begin(), p.bands.end(), [&](const PixelBox& b) { return b.holds(int32_t(w.x), int32_t(w.y)); }))
+                beside.push_back(&w);
+        std::sort(beside.begin(), beside.end(), [](const Word* a, const Word* b) { return std::tie(a->y, a->x) < std::tie(b->y, b->x); });
+        std::string read, expected;
+        for (const Word* w : beside) read += w->text;
+        for (const char c : p.text) if (c != ' ' && c != '\n') expected += c;
+        EXPECT_EQ(read, expected) << p.gauge;
+    }
+}
 
 #else
 
