@@ -63,7 +63,7 @@ std::set<std::string> sounds_named(Panel& panel) {
     return sounds;
 }
 
-// The note's files: the note, the panel folder's two, and the sounds.
+// The note's files: the note, the panel folder's, and the sounds.
 struct Listing {
     std::set<std::string> others;
     std::set<std::string> sounds;
@@ -77,13 +77,22 @@ Listing listing_of(const std::vector<std::string>& files) {
     return listing;
 }
 
-const std::set<std::string> kBesideTheSounds = {"Vorlan-install.txt", "panel\\panel.cfg", "panel\\Vorlan.gau"};
+// The note, the panel folder's panel.cfg and Vorlan.gau, and the windows'
+// backgrounds the default cockpit names.
+std::set<std::string> beside_the_sounds(Panel& panel) {
+    std::set<std::string> files = {"Vorlan-install.txt", "panel\\panel.cfg", "panel\\Vorlan.gau"};
+    for (const config::Window& window : config::read_panel_config(VORLAN_PANELS_DIR "/cockpit.cfg", config::gauge_names(panel.module()),
+                                                                  config::Backgrounds::named_only)
+                                            .windows)
+        if (!window.background_name.empty()) files.insert("panel\\" + window.background_name);
+    return files;
+}
 
 TEST(Bundle, NoteListsTheModuleTheCockpitAndEverySoundTheModuleAsksFor) {
     const Listing note = listing_of(listed_files(VORLAN_DIST_DIR "/Vorlan-install.txt"));
     EXPECT_EQ(note.lines, note.others.size() + note.sounds.size()) << "a file is listed twice";
-    EXPECT_EQ(note.others, kBesideTheSounds);
     Panel panel;
+    EXPECT_EQ(note.others, beside_the_sounds(panel));
     EXPECT_EQ(note.sounds, sounds_named(panel));
 }
 
