@@ -3,6 +3,8 @@
 // other gauges share, with no legend of its own) has its placard lettered
 // on its window's background beside it, on no gauge and inside the window;
 // and the backgrounds kept in panels/ are what the generator draws today.
+// The generator draws with Cairo: these run in the native builds, where the
+// Windows suite reads the backgrounds through the bundle's panel.cfg.
 #include <map>
 #include <set>
 
@@ -176,10 +178,6 @@ TEST(Placards, TheBackgroundsInPanelsAreWhatTheGeneratorDrawsToday) {
             << "panels/" << today.name << " is not what tools/art/placards.cpp draws today: make placards draws it again";
     }
 }
-
-#else
-
-TEST(Placards, NeedTheNativeBuild) { GTEST_SKIP() << "the placards are drawn with Cairo, in the native build only"; }
 
 #endif
 
