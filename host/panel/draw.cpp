@@ -1,4 +1,5 @@
 // Frames: the per-frame service calls, and the element updates that draw.
+#include <algorithm>
 #include <bit>
 
 #include "host/panel/placed.h"
@@ -17,6 +18,18 @@ struct Axis {
 // The ops of one element: its variables read, then its values axis by axis.
 // An axis with neither keeps the 0 it starts with.
 void add_ops(std::vector<DrawOp>& ops, const Sim& sim, Element* element, std::span<const Axis> axes, Drawn& drawn) {
+    const bool calls = std::any_of(axes.begin(), axes.end(), [](const Axis& axis) { return axis.update != nullptr; });
+    if (!calls) {
+        // Nothing of the module's runs between its reads and what it shows.
+        for (size_t a = 0; a < axes.size(); ++a) {
+            const Axis& axis = axes[a];
+            if (axis.source.id == 0) continue;
+            const double* slot = sim.slot(axis.source.id);
+            ops.push_back({.kind = slot ? DrawOp::copy_show : DrawOp::read_show, .update = nullptr, .target = element,
+                           .out = &drawn.values[a], .source = &axis.source, .from = slot});
+        }
+        return;
+    }
     const size_t first = ops.size();
     for (const Axis& axis : axes) {
         if (axis.source.id == 0) continue;
@@ -118,17 +131,17 @@ void Panel::plan_drawing(Placed& gauge, const Sim& sim) {
 // gauge with few elements.
 [[gnu::always_inline]] inline void Panel::draw(Placed& gauge) {
     for (const DrawOp& op : gauge.ops) {
-        if (op.kind == DrawOp::call) {
+        if (op.kind <= DrawOp::copy_call) [[likely]] {
+            if (op.kind == DrawOp::copy_call) op.source->value = *op.from;
             *op.out = op.update(op.target);
-        } else if (op.kind == DrawOp::copy_call) {
+        } else if (op.from) {  // copy, copy_show
             op.source->value = *op.from;
-            *op.out          = op.update(op.target);
-        } else if (op.kind == DrawOp::copy) {
-            op.source->value = *op.from;
-        } else if (op.kind == DrawOp::read) {
-            op.source->value = sim_.get(op.source->id);
-        } else {
+            if (op.out) *op.out = op.source->value;
+        } else if (op.kind == DrawOp::show) {
             *op.out = op.source->value;
+        } else {  // read, read_show
+            op.source->value = sim_.get(op.source->id);
+            if (op.out) *op.out = op.source->value;
         }
     }
     // What the functions left in the elements' flags and own variables is
@@ -180,14 +193,13 @@ void Panel::frame(int count) {
 void Panel::turn_needles(uint32_t tick) {
     for (Turning* needle : turning_) {
         const double value = needle->drawn->values[0];
-        if (needle->table.empty()) {
-            needle->drawn->degrees = turn_needle(needle->turn, value, needle->max_degrees_per_tick, tick, Travel::short_way);
-            continue;
-        }
-        if (needle->resting) {
+        if (needle->resting) {  // a needle with a table
             if (std::bit_cast<uint64_t>(value) == needle->value_bits) continue;  // drawn where it rests
             needle->resting   = false;
             needle->turn.tick = needles_tick_;
+        } else if (needle->table.empty()) {
+            needle->drawn->degrees = turn_needle(needle->turn, value, needle->max_degrees_per_tick, tick, Travel::short_way);
+            continue;
         }
         const double aim = aim_of(*needle, value);
         if (needle->turn.drawn && needle->turn.degrees == aim) {

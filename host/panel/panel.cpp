@@ -21,13 +21,19 @@ thread_local const double* bound_slots = nullptr;
 // The module calls the host only from within a call the host made: a
 // service called with no panel bound is a host that called the module
 // unbound, which a debug build stops at. A release build lets it do nothing.
+// A read of a variable beyond the simulator's slots, out of the way of the
+// reads that land in them.
+[[gnu::noinline]] void read_beyond_slots(SimVar& var) {
+    if (bound_panel) var.value = bound_panel->sim().get(var.id);
+}
+
 void VORLAN_CALL host_read_sim_var(SimVar* var) {
     assert(bound_panel && "a host service was called while no panel is bound");
     if (!var) return;
     if (var->id < SIM_SLOTS && bound_slots)
         var->value = bound_slots[var->id];
-    else if (bound_panel)
-        var->value = bound_panel->sim().get(var->id);
+    else
+        read_beyond_slots(*var);
 }
 
 // The same, noting the variable read (Panel::note_variables_read).

@@ -30,14 +30,17 @@ struct Drawn {
 // say where each value comes from, and the module never changes them at run
 // time. A variable the simulator keeps in a slot of its own is read from
 // there; an element of one such variable and one function (most needles
-// and icons) reads it and calls in one step.
+// and icons) reads it and calls in one step, and an element without
+// functions reads and shows each variable in one.
 struct DrawOp {
-    enum Kind : uint8_t {
+    enum Kind : uint8_t {  // the two that call first
         call,       // update called with the element (target), its value kept in out
         copy_call,  // the same, its one variable (source) read first from the simulator's slot (from)
         copy,       // a variable (source) read from the simulator's slot (from)
         read,       // a variable (source) read through the simulator, by its id
         show,       // a variable (source) shown as it stands, kept in out
+        copy_show,  // of an element without functions: copy, and the value kept in out
+        read_show,  // of an element without functions: read, and the value kept in out
     };
     Kind          kind;
     UpdateFn      update;
