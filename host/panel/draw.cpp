@@ -147,9 +147,11 @@ void Panel::plan_drawing(Placed& gauge, const Sim& sim) {
     // What the functions left in the elements' flags and own variables is
     // read from there until the module runs outside a frame: only an
     // element's own functions change them.
-    gauge.in_elements = true;
-    if (gauge.shares_elements) keep_drawn(gauge);
-    gauge.ever_drawn = true;
+    // Frame after frame a gauge's last frame is in its elements already.
+    if (gauge.drawing_state != Placed::Drawing::in_elements) [[unlikely]] {
+        gauge.drawing_state = Placed::Drawing::in_elements;
+        if (gauge.shares_elements) keep_drawn(gauge);
+    }
 }
 
 void Panel::frame(int count) {
@@ -229,11 +231,11 @@ void Panel::keep_drawn() {
 }
 
 void Panel::keep_drawn(Placed& gauge) {
-    if (!gauge.in_elements) return;
+    if (gauge.drawing_state != Placed::Drawing::in_elements) return;
     for (const OwnVariable& own : gauge.own_variables) *own.out = own.variable->value;
     const size_t count = gauge.elements.size();
     for (size_t i = 0; i < count; ++i) gauge.drawn[i].image_flags = gauge.elements[i]->image_flags;
-    gauge.in_elements = false;
+    gauge.drawing_state = Placed::Drawing::kept;
 }
 
 }  // namespace vorlan

@@ -85,15 +85,16 @@ struct Panel::Placed {
     std::vector<Turning>          turning;              // its needles with a turn limit
     // What a frame's calls to it are, for a report of a crash in one.
     ModuleCall                    updating, pre_drawing, drawing;
-    bool                          ever_drawn = false;
-    // The last frame's image flags and own variables are still where its
-    // functions left them, in the module's elements, and not yet in drawn:
-    // the module changes them in no other gauge's calls, so they stand until
-    // the module runs again outside a frame (Panel::keep_drawn). A gauge
-    // whose elements another placement shares (one gauge placed twice) keeps
-    // them as soon as it is drawn.
-    bool in_elements     = false;
-    bool shares_elements = false;
+    // Not drawn yet; drawn, and what the last frame gave all in drawn
+    // (kept); or drawn, and the last frame's image flags and own variables
+    // still where its functions left them, in the module's elements, and not
+    // yet in drawn: the module changes them in no other gauge's calls, so
+    // they stand until the module runs again outside a frame
+    // (Panel::keep_drawn). A gauge whose elements another placement shares
+    // (one gauge placed twice) keeps them as soon as it is drawn.
+    enum class Drawing : uint8_t { never, kept, in_elements };
+    Drawing drawing_state   = Drawing::never;
+    bool    shares_elements = false;
 };
 
 inline void Panel::call_service(Placed& gauge, uint32_t service_id) {

@@ -93,10 +93,10 @@ ElementView Panel::element(PlacementId placement, int number) const {
     const Placed& gauge = placed(placement);
     if (number < 1 || static_cast<size_t>(number) > gauge.elements.size())
         throw PanelError("gauge '" + gauge.records.name + "' has no element " + std::to_string(number));
-    if (!gauge.ever_drawn) return {};
+    if (gauge.drawing_state == Placed::Drawing::never) return {};
     const size_t index = static_cast<size_t>(number - 1);
     Drawn        drawn = gauge.drawn[index];
-    if (gauge.in_elements) {  // the flags and own variable the frame left
+    if (gauge.drawing_state == Placed::Drawing::in_elements) {  // the flags and own variable the frame left
         const Element* element = gauge.elements[index];
         drawn.image_flags      = element->image_flags;
         if (const SimVar* own = own_variable_of(element)) drawn.source_value = own->value;
