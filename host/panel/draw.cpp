@@ -125,11 +125,11 @@ void Panel::plan_drawing(Placed& gauge, const Sim& sim) {
                 break;
         }
     }
+    gauge.calls_only = std::all_of(gauge.ops.begin(), gauge.ops.end(), [](const DrawOp& op) { return op.kind == DrawOp::call; });
 }
 
-// Inlined in the frame: a call per gauge and frame costs as much as a
-// gauge with few elements.
-[[gnu::always_inline]] inline void Panel::draw(Placed& gauge) {
+// A gauge's drawing that reads or shows variables besides its calls.
+[[gnu::always_inline]] inline void Panel::draw_steps(Placed& gauge) {
     for (const DrawOp& op : gauge.ops) {
         if (op.kind <= DrawOp::copy_call) [[likely]] {
             if (op.kind == DrawOp::copy_call) op.source->value = *op.from;
@@ -144,10 +144,20 @@ void Panel::plan_drawing(Placed& gauge, const Sim& sim) {
             if (op.out) *op.out = op.source->value;
         }
     }
+}
+
+// Inlined in the frame: a call per gauge and frame costs as much as a
+// gauge with few elements. Most gauges' drawing is calls alone.
+[[gnu::always_inline]] inline void Panel::draw(Placed& gauge) {
+    if (gauge.calls_only) {
+        for (const DrawOp& op : gauge.ops) *op.out = op.update(op.target);
+    } else {
+        draw_steps(gauge);
+    }
     // What the functions left in the elements' flags and own variables is
     // read from there until the module runs outside a frame: only an
-    // element's own functions change them.
-    // Frame after frame a gauge's last frame is in its elements already.
+    // element's own functions change them. Frame after frame a gauge's last
+    // frame is in its elements already.
     if (gauge.drawing_state != Placed::Drawing::in_elements) [[unlikely]] {
         gauge.drawing_state = Placed::Drawing::in_elements;
         if (gauge.shares_elements) keep_drawn(gauge);

@@ -226,6 +226,7 @@ class Panel {
     static void   plan_drawing(Placed& gauge, const Sim& sim);
     void          note_sources(const Placed& gauge) const;
     void          draw(Placed& gauge);
+    void          draw_steps(Placed& gauge);
     void          turn_needles(uint32_t tick);
     void          keep_drawn();
     static void   keep_drawn(Placed& gauge);

@@ -81,6 +81,7 @@ struct Panel::Placed {
     std::vector<const MouseArea*> clickable;            // child rows, list order
     std::vector<Drawn>            drawn;                // tree order: what the last frame gave
     std::vector<DrawOp>           ops;                  // a frame's drawing, in order
+    bool                          calls_only = false;   // every op a call: no variable read or shown
     std::vector<OwnVariable>      own_variables;        // of its needles and icons
     std::vector<Turning>          turning;              // its needles with a turn limit
     // What a frame's calls to it are, for a report of a crash in one.
