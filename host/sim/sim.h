@@ -19,7 +19,9 @@ struct Key {
 };
 using Keys = std::vector<Key>;
 
-// A part of the simulator that moves with time, stepped once a tick.
+// A part of the simulator that moves with time, stepped once a tick. A
+// model keeps its state in the stand-in's variables only, and reads the
+// tick counter through Sim::clock: a model at rest is not stepped (Sim::tick).
 class Sim;
 using Model = void (*)(Sim& sim);
 
