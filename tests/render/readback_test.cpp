@@ -128,13 +128,10 @@ Radial radial_of(const Blob& b, double cx, double cy) {
     return r;
 }
 
-// Letters round a centre into words: of one radius, side by side along the
-// circle; a thin mark along a radius (a card's tick) is no letter.
-std::vector<Blob> round_words_of(std::vector<Blob> letters, double cx, double cy) {
-    std::erase_if(letters, [&](const Blob& b) {
-        const Radial r = radial_of(b, cx, cy);
-        return r.span() <= 3.5 && r.depth() >= 2.5 * std::max(1.0, r.span());
-    });
+// Letters into words: each word grown from the first letter left over by
+// the letters beside it (beside(word, letter)), until none is.
+template <typename Beside>
+std::vector<Blob> grown_words(const std::vector<Blob>& letters, Beside beside) {
     std::vector<Blob> words;
     std::vector<bool> used(letters.size(), false);
     for (size_t i = 0; i < letters.size(); ++i) {
@@ -143,25 +140,31 @@ std::vector<Blob> round_words_of(std::vector<Blob> letters, double cx, double cy
         used[i]   = true;
         for (bool grew = true; grew;) {
             grew = false;
-            const Radial w = radial_of(word, cx, cy);
-            for (size_t j = 0; j < letters.size(); ++j) {
-                if (used[j]) continue;
-                const Radial b = radial_of(letters[j], cx, cy);
-                const double size = std::max(w.depth(), b.depth());
-                // The gap between them along the circle, at the word's radius.
-                const double along = std::remainder(b.bearing - w.bearing, 2 * PI) * w.radius;
-                const double gap   = std::max(along + b.from - w.to, w.from - (along + b.to));
-                // Of one line: the one's span of distances within the other's.
-                const bool one_line = (b.near >= w.near - 1.5 && b.far <= w.far + 1.5) || (w.near >= b.near - 1.5 && w.far <= b.far + 1.5);
-                if (one_line && gap < 0.6 * size) {
-                    word = joined(word, letters[j]);
-                    used[j] = grew = true;
-                }
-            }
+            for (size_t j = 0; j < letters.size(); ++j)
+                if (!used[j] && beside(word, letters[j])) word = joined(word, letters[j]), used[j] = grew = true;
         }
         words.push_back(word);
     }
     return words;
+}
+
+// Letters round a centre into words: of one radius, side by side along the
+// circle; a thin mark along a radius (a card's tick) is no letter.
+std::vector<Blob> round_words_of(std::vector<Blob> letters, double cx, double cy) {
+    std::erase_if(letters, [&](const Blob& b) {
+        const Radial r = radial_of(b, cx, cy);
+        return r.span() <= 3.5 && r.depth() >= 2.5 * std::max(1.0, r.span());
+    });
+    return grown_words(letters, [&](const Blob& word, const Blob& letter) {
+        const Radial w = radial_of(word, cx, cy), b = radial_of(letter, cx, cy);
+        const double size = std::max(w.depth(), b.depth());
+        // The gap between them along the circle, at the word's radius.
+        const double along = std::remainder(b.bearing - w.bearing, 2 * PI) * w.radius;
+        const double gap   = std::max(along + b.from - w.to, w.from - (along + b.to));
+        // Of one line: the one's span of distances within the other's.
+        const bool one_line = (b.near >= w.near - 1.5 && b.far <= w.far + 1.5) || (w.near >= b.near - 1.5 && w.far <= b.far + 1.5);
+        return one_line && gap < 0.6 * size;
+    });
 }
 
 // Letters into words: side by side on one line (sharing most of their
@@ -178,19 +181,7 @@ std::vector<Blob> words_of(Marks marks, bool any_way) {
         const int32_t shared = std::min(word.y1, b.y1) - std::max(word.y0, b.y0) + 1;
         return shared * 2 >= std::max(word.height(), b.height()) && gap_x < size * 0.75;
     };
-    std::vector<Blob> words;
-    std::vector<bool> used(letters.size(), false);
-    for (size_t i = 0; i < letters.size(); ++i) {
-        if (used[i]) continue;
-        Blob word = letters[i];
-        used[i]   = true;
-        for (bool grew = true; grew;) {
-            grew = false;
-            for (size_t j = 0; j < letters.size(); ++j)
-                if (!used[j] && beside(word, letters[j])) word = joined(word, letters[j]), used[j] = grew = true;
-        }
-        words.push_back(word);
-    }
+    std::vector<Blob> words = grown_words(letters, beside);
     if (any_way) return words;
     // A point or a minus sign within a word's height joins the word beside it.
     for (const Blob& dot : marks.dots)
