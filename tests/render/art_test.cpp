@@ -460,7 +460,6 @@ std::optional<double> printed(const std::string& text) {
 std::vector<std::string> dial_faults(const GaugeRecords& gauge, const Bitmaps& bitmaps,
                                      const std::multimap<std::string, Lettering>& layout) {
     std::vector<std::string> faults;
-    const ElementRecord&     root = gauge.elements.front();
     for (const ElementRecord& e : gauge.elements) {
         const auto [from, to] = layout.equal_range(std::to_string(e.bitmap_id));
         std::map<uint32_t, std::vector<std::pair<double, double>>> along;  // needle: (turn along the dial, printed number)
@@ -526,7 +525,6 @@ std::vector<std::string> dial_faults(const GaugeRecords& gauge, const Bitmaps& b
                                             numbers[i].second, numbers[i].first - numbers[i - 1].first));
         }
     }
-    (void)root;
     return faults;
 }
 

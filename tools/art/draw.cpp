@@ -861,18 +861,26 @@ HousingLegend legend_of_housing(const Plan& plan, const Picture& p) {
     return legend;
 }
 
-// The legends of the controls on a plate: each knob's positions lettered
-// round it at their angles, each lever's beside it at its places.
-void control_legends(Canvas& c, uint32_t rgb) {
+// Each icon of the picture's gauge that has a face and a drawn image, with
+// its box on the picture: each(element, face, x, y, width, height).
+template <typename Each>
+void each_icon(const Canvas& c, Each each) {
     const GaugeRecords* gauge = gauge_of(c.p);
     if (!gauge) return;
     const Point2 o = origin_of(c.p);
     for (const ElementRecord& e : gauge->elements) {
         if (e.kind != KIND_ICON) continue;
-        const faces::IconFace icon = faces::icon_face(e.bitmap_id);
+        const faces::IconFace icon  = faces::icon_face(e.bitmap_id);
         const Picture*        image = c.plan.find(e.bitmap_id);
         if (!icon.face || !image) continue;
-        const double x = e.x - o.x, y = e.y - o.y, w = image->size.width, h = image->size.height;
+        each(e, icon, e.x - o.x, e.y - o.y, double(image->size.width), double(image->size.height));
+    }
+}
+
+// The legends of the controls on a plate: each knob's positions lettered
+// round it at their angles, each lever's beside it at its places.
+void control_legends(Canvas& c, uint32_t rgb) {
+    each_icon(c, [&](const ElementRecord& e, const faces::IconFace& icon, double x, double y, double w, double h) {
         for (uint32_t k = 0; k < e.bitmap_count; ++k) {
             const faces::Image* shown = icon.image(k);
             if (!shown || !*shown->legend) continue;
@@ -903,7 +911,7 @@ void control_legends(Canvas& c, uint32_t rgb) {
                 default: break;
             }
         }
-    }
+    });
 }
 
 void draw_plate(Canvas& c) {
@@ -919,16 +927,9 @@ void draw_plate(Canvas& c) {
     drum_frames(c);
     // Unlit lamps under the gauge's lamp icons: the legend the lit image
     // carries, dim.
-    const Point2        o     = origin_of(p);
-    const GaugeRecords* gauge = gauge_of(p);
-    if (gauge && p.primary.role == Role::Background)
-        for (const ElementRecord& e : gauge->elements) {
-            if (e.kind != KIND_ICON) continue;
-            const faces::IconFace icon  = faces::icon_face(e.bitmap_id);
-            const Picture*        image = c.plan.find(e.bitmap_id);
-            if (!icon.face || !image) continue;
-            const double x = e.x - o.x, y = e.y - o.y, w = image->size.width, h = image->size.height;
-            if (icon.face->look == Look::Lamp && faces::is_lamp(icon, e.bitmap_count) && !icon.image(0)->lit) continue;  // a dark image of its own
+    if (p.primary.role == Role::Background)
+        each_icon(c, [&](const ElementRecord& e, const faces::IconFace& icon, double x, double y, double w, double h) {
+            if (icon.face->look == Look::Lamp && faces::is_lamp(icon, e.bitmap_count) && !icon.image(0)->lit) return;  // a dark image of its own
             if (icon.face->look == Look::Lamp)
                 draw_lamp_lens(c, x, y, w, h, icon.face->text, lamp_colour(*icon.face), false, e.bitmap_id);
             if (icon.face->look == Look::MarkerLamps) {
@@ -942,7 +943,7 @@ void draw_plate(Canvas& c) {
                                    lamp->colour, false, e.bitmap_id + k);
                 }
             }
-        }
+        });
     control_legends(c, MARK_WHITE);
     placed_texts(c, p.face.text, MARK_WHITE);
 }
